@@ -17,7 +17,7 @@ namespace mirovak {
 enum class CanvasTextAlign : std::uint8_t { Start, Center, End, Left, Right };
 
 // Vertical text alignment; tools pass only Middle.
-enum class TextBaseline : std::uint8_t { Alphabetic, Middle, Top, Hanging, Ideographic, Bottom };
+enum class CanvasTextBaseline : std::uint8_t { Alphabetic, Middle, Top, Hanging, Ideographic, Bottom };
 
 class RenderContext {
 public:
@@ -55,7 +55,7 @@ public:
     // Text.
     virtual void set_font(std::string_view font) = 0;
     virtual void set_text_align(CanvasTextAlign align) = 0;
-    virtual void set_text_baseline(TextBaseline baseline) = 0;
+    virtual void set_text_baseline(CanvasTextBaseline baseline) = 0;
     virtual void fill_text(std::string_view text, double x, double y) = 0;
     virtual void stroke_text(std::string_view text, double x, double y) = 0;
     virtual double measure_text(std::string_view text) const = 0;

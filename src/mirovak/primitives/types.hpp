@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include "mirovak/util/text_align.hpp"
 
 namespace mirovak {
 
@@ -22,7 +23,7 @@ struct PrimitivePoint {
 };
 
 // Placement of a label along or across a tool.
-enum class TextAlign : std::uint8_t { Start = 0, Center = 1, End = 2 };
+// TextAlign (Start, Center, End) comes from mirovak/util/text_align.hpp.
 
 enum class PrimitiveLineStyle : std::uint8_t {
     solid = 0,

@@ -1,0 +1,264 @@
+#include "mirovak/render/svg_backend.hpp"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "mirovak/render/number_format.hpp"
+
+namespace mirovak {
+namespace {
+
+bool all_finite(std::initializer_list<double> values) {
+    for (double value : values) {
+        if (!std::isfinite(value)) return false;
+    }
+    return true;
+}
+
+bool style_finite(const LineStyle& style) {
+    if (!std::isfinite(style.width)) return false;
+    if (style.dash) {
+        for (double length : *style.dash) {
+            if (!std::isfinite(length)) return false;
+        }
+    }
+    return true;
+}
+
+bool commands_finite(std::span<const PathCommand> commands) {
+    for (const PathCommand& command : commands) {
+        if (!all_finite({command.x1, command.y1, command.x2, command.y2, command.x, command.y})) return false;
+    }
+    return true;
+}
+
+// Writes `name="N2"` preceded by nothing: callers supply the separating blank.
+void attribute(std::string& out, std::string_view name_and_quote, double value) {
+    out.append(name_and_quote);
+    append_fixed2(out, value);
+    out.push_back('"');
+}
+
+void stroke_attributes(std::string& out, const LineStyle& style) {
+    out.append("stroke=\"");
+    append_color_css(out, style.color);
+    attribute(out, "\" stroke-width=\"", style.width);
+    if (style.dash && !style.dash->empty()) {
+        out.append(" stroke-dasharray=\"");
+        bool first = true;
+        for (double length : *style.dash) {
+            if (!first) out.push_back(',');
+            first = false;
+            append_fixed2(out, length);
+        }
+        out.push_back('"');
+    }
+    if (style.cap == LineCap::Round) out.append(" stroke-linecap=\"round\"");
+    if (style.cap == LineCap::Square) out.append(" stroke-linecap=\"square\"");
+    if (style.join == LineJoin::Round) out.append(" stroke-linejoin=\"round\"");
+    if (style.join == LineJoin::Bevel) out.append(" stroke-linejoin=\"bevel\"");
+}
+
+Color fill_color(const FillStyle& fill) {
+    // Gradients are not drawn by the chart; they fill with their first stop.
+    if (const auto* solid = std::get_if<SolidFill>(&fill)) return solid->color;
+    if (const auto* linear = std::get_if<LinearGradientFill>(&fill)) {
+        return linear->stops.empty() ? Color{0, 0, 0, 0} : linear->stops.front().color;
+    }
+    const auto& radial = std::get<RadialGradientFill>(fill);
+    return radial.stops.empty() ? Color{0, 0, 0, 0} : radial.stops.front().color;
+}
+
+}  // namespace
+
+SvgBackend::SvgBackend(double width, double height, double dpr) : width_(width), height_(height), dpr_(dpr) {
+    content_.reserve(65536);
+}
+
+void SvgBackend::fill_rect(double x, double y, double width, double height, Color color) {
+    if (!all_finite({x, y, width, height})) return;
+    attribute(content_, "<rect x=\"", x);
+    attribute(content_, " y=\"", y);
+    attribute(content_, " width=\"", width);
+    attribute(content_, " height=\"", height);
+    content_.append(" fill=\"");
+    append_color_css(content_, color);
+    content_.append("\"/>\n");
+}
+
+void SvgBackend::stroke_rect(double x, double y, double width, double height, const LineStyle& style) {
+    if (!all_finite({x, y, width, height}) || !style_finite(style)) return;
+    attribute(content_, "<rect x=\"", x);
+    attribute(content_, " y=\"", y);
+    attribute(content_, " width=\"", width);
+    attribute(content_, " height=\"", height);
+    content_.push_back(' ');
+    stroke_attributes(content_, style);
+    content_.append(" fill=\"none\"/>\n");
+}
+
+void SvgBackend::line(double x1, double y1, double x2, double y2, const LineStyle& style) {
+    if (!all_finite({x1, y1, x2, y2}) || !style_finite(style)) return;
+    attribute(content_, "<line x1=\"", x1);
+    attribute(content_, " y1=\"", y1);
+    attribute(content_, " x2=\"", x2);
+    attribute(content_, " y2=\"", y2);
+    content_.push_back(' ');
+    stroke_attributes(content_, style);
+    content_.append("/>\n");
+}
+
+void SvgBackend::polyline(std::span<const Point> points, const LineStyle& style) {
+    if (points.size() < 2 || !style_finite(style)) return;
+    for (const Point& point : points) {
+        if (!all_finite({point.first, point.second})) return;
+    }
+    content_.append("<polyline points=\"");
+    bool first = true;
+    for (const Point& point : points) {
+        if (!first) content_.push_back(' ');
+        first = false;
+        append_fixed2(content_, point.first);
+        content_.push_back(',');
+        append_fixed2(content_, point.second);
+    }
+    content_.append("\" ");
+    stroke_attributes(content_, style);
+    content_.append(" fill=\"none\"/>\n");
+}
+
+void SvgBackend::stroke_path(std::span<const PathCommand> commands, const LineStyle& style) {
+    if (!commands_finite(commands) || !style_finite(style)) return;
+    content_.append("<path d=\"");
+    append_path_data(content_, commands);
+    content_.append("\" ");
+    stroke_attributes(content_, style);
+    content_.append(" fill=\"none\"/>\n");
+}
+
+void SvgBackend::fill_path(std::span<const PathCommand> commands, const FillStyle& fill) {
+    if (!commands_finite(commands)) return;
+    content_.append("<path d=\"");
+    append_path_data(content_, commands);
+    content_.append("\" fill=\"");
+    append_color_css(content_, fill_color(fill));
+    content_.append("\" stroke=\"none\"/>\n");
+}
+
+void SvgBackend::fill_circle(Color color, double cx, double cy, double radius) {
+    if (!all_finite({cx, cy, radius})) return;
+    attribute(content_, "<circle cx=\"", cx);
+    attribute(content_, " cy=\"", cy);
+    attribute(content_, " r=\"", radius);
+    content_.append(" fill=\"");
+    append_color_css(content_, color);
+    content_.append("\" stroke=\"none\"/>\n");
+}
+
+void SvgBackend::stroke_circle(const LineStyle& style, double cx, double cy, double radius) {
+    if (!all_finite({cx, cy, radius}) || !style_finite(style)) return;
+    attribute(content_, "<circle cx=\"", cx);
+    attribute(content_, " cy=\"", cy);
+    attribute(content_, " r=\"", radius);
+    content_.push_back(' ');
+    stroke_attributes(content_, style);
+    content_.append(" fill=\"none\"/>\n");
+}
+
+void SvgBackend::text(std::string_view text, const TextStyle& style, double x, double y) {
+    if (!all_finite({x, y, style.font_size})) return;
+    attribute(content_, "<text x=\"", x);
+    attribute(content_, " y=\"", y);
+    content_.append(" fill=\"");
+    append_color_css(content_, style.color);
+    content_.append("\" font-family=\"");
+    content_.append(style.font_family);
+    content_.append("\" font-size=\"");
+    append_fixed1(content_, style.font_size);
+    content_.append("\" text-anchor=\"");
+    content_.append(svg_text_anchor(style.align));
+    content_.append("\" dominant-baseline=\"");
+    content_.append(svg_dominant_baseline(style.baseline));
+    content_.push_back('"');
+    if (style.weight == FontWeight::Bold) content_.append(" font-weight=\"bold\"");
+    if (style.weight == FontWeight::Lighter) content_.append(" font-weight=\"lighter\"");
+    content_.push_back('>');
+    append_xml_escaped(content_, text);
+    content_.append("</text>\n");
+}
+
+void append_xml_escaped(std::string& out, std::string_view text) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    std::size_t run_start = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        const unsigned char byte = bytes[i];
+        std::string_view replacement;
+        std::size_t skip = 1;
+        if (byte == '&') {
+            replacement = "&amp;";
+        } else if (byte == '<') {
+            replacement = "&lt;";
+        } else if (byte == '>') {
+            replacement = "&gt;";
+        } else if (byte == '"') {
+            replacement = "&quot;";
+        } else if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') {
+            replacement = "";
+        } else if (byte == 0xEF && i + 2 < size && bytes[i + 1] == 0xBF && (bytes[i + 2] == 0xBE || bytes[i + 2] == 0xBF)) {
+            replacement = "";
+            skip = 3;
+        } else {
+            continue;
+        }
+        out.append(text.data() + run_start, i - run_start);
+        out.append(replacement);
+        i += skip - 1;
+        run_start = i + 1;
+    }
+    out.append(text.data() + run_start, size - run_start);
+}
+
+void append_path_data(std::string& out, std::span<const PathCommand> commands) {
+    const std::size_t start = out.size();
+    const auto number = [&out](double value) {
+        append_fixed2(out, value);
+        out.push_back(' ');
+    };
+    for (const PathCommand& command : commands) {
+        switch (command.verb) {
+            case PathVerb::MoveTo:
+                out.push_back('M');
+                number(command.x);
+                number(command.y);
+                break;
+            case PathVerb::LineTo:
+                out.push_back('L');
+                number(command.x);
+                number(command.y);
+                break;
+            case PathVerb::QuadTo:
+                out.push_back('Q');
+                number(command.x1);
+                number(command.y1);
+                number(command.x);
+                number(command.y);
+                break;
+            case PathVerb::CubicTo:
+                out.push_back('C');
+                number(command.x1);
+                number(command.y1);
+                number(command.x2);
+                number(command.y2);
+                number(command.x);
+                number(command.y);
+                break;
+            case PathVerb::Close:
+                out.append("Z ");
+                break;
+        }
+    }
+    if (out.size() > start) out.pop_back();  // the trailing blank
+}
+
+}  // namespace mirovak

@@ -1,0 +1,51 @@
+#pragma once
+// The SVG backend: appends one element per operation, followed by a line feed,
+// to a text buffer. Coordinates and sizes are written with 2 decimals, font
+// sizes with 1. An element whose numbers are not all finite is skipped, so the
+// document stays valid whatever the data, and characters that XML forbids are
+// dropped from texts.
+
+#include <string>
+
+#include "mirovak/render/backend.hpp"
+
+namespace mirovak {
+
+class SvgBackend final : public RenderBackend {
+public:
+    SvgBackend(double width, double height, double dpr);
+
+    void fill_rect(double x, double y, double width, double height, Color color) override;
+    void stroke_rect(double x, double y, double width, double height, const LineStyle& style) override;
+    void line(double x1, double y1, double x2, double y2, const LineStyle& style) override;
+    void polyline(std::span<const Point> points, const LineStyle& style) override;
+    void stroke_path(std::span<const PathCommand> commands, const LineStyle& style) override;
+    void fill_path(std::span<const PathCommand> commands, const FillStyle& fill) override;
+    void fill_circle(Color color, double cx, double cy, double radius) override;
+    void stroke_circle(const LineStyle& style, double cx, double cy, double radius) override;
+    void text(std::string_view text, const TextStyle& style, double x, double y) override;
+
+    double width() const noexcept { return width_; }
+    double height() const noexcept { return height_; }
+    double dpr() const noexcept { return dpr_; }
+    const std::string& content() const noexcept { return content_; }
+    const std::string& defs() const noexcept { return defs_; }
+    std::string take_content() && { return std::move(content_); }
+
+private:
+    std::string content_;
+    std::string defs_;
+    double width_;
+    double height_;
+    double dpr_;
+};
+
+// Appends `text` with & < > and the double quote escaped and the characters XML
+// 1.0 does not allow (U+0000..U+0008, U+000B, U+000C, U+000E..U+001F, U+FFFE,
+// U+FFFF) dropped.
+void append_xml_escaped(std::string& out, std::string_view text);
+
+// Path data: each command's letter and numbers, trailing blank removed.
+void append_path_data(std::string& out, std::span<const PathCommand> commands);
+
+}  // namespace mirovak

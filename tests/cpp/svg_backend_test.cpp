@@ -1,0 +1,108 @@
+#include "mirovak/render/svg_backend.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "mirovak/render/render_batch.hpp"
+
+namespace mirovak {
+namespace {
+
+const Color teal{38, 166, 154, 255};
+
+TEST(SvgBackend, WritesEveryElementForm) {
+    SvgBackend backend(800, 600, 1.0);
+    LineStyle dashed{std::vector<double>{4, 4}, 1.5, teal, LineCap::Round, LineJoin::Bevel};
+    LineStyle solid = LineStyle::solid(Color{0, 0, 0, 128}, 1);
+    backend.fill_rect(1, 2, 3, 4.5, teal);
+    backend.stroke_rect(1, 2, 3, 4, dashed);
+    backend.line(0, 0.125, 10, 2.675, solid);
+    backend.polyline(std::vector<Point>{{10, 20}, {30, 40}}, solid);
+    PathBuilder builder;
+    builder.move_to(0, 0);
+    builder.line_to(10, 5);
+    builder.close();
+    const Path path = std::move(builder).finish();
+    backend.stroke_path(path.commands, LineStyle{std::vector<double>{}, 2, teal, LineCap::Square, LineJoin::Round});
+    backend.fill_path(path.commands, SolidFill{teal});
+    backend.fill_circle(teal, 5, 6, 7);
+    backend.stroke_circle(solid, 5, 6, 7);
+    TextStyle style;
+    style.weight = FontWeight::Bold;
+    style.align = TextAlign::End;
+    backend.text("a<b & \"c\"", style, 1, 2);
+    EXPECT_EQ(backend.content(),
+              "<rect x=\"1.00\" y=\"2.00\" width=\"3.00\" height=\"4.50\" fill=\"#26a69a\"/>\n"
+              "<rect x=\"1.00\" y=\"2.00\" width=\"3.00\" height=\"4.00\" stroke=\"#26a69a\" stroke-width=\"1.50\" "
+              "stroke-dasharray=\"4.00,4.00\" stroke-linecap=\"round\" stroke-linejoin=\"bevel\" fill=\"none\"/>\n"
+              "<line x1=\"0.00\" y1=\"0.12\" x2=\"10.00\" y2=\"2.67\" stroke=\"rgba(0,0,0,0.5019607843137255)\" "
+              "stroke-width=\"1.00\"/>\n"
+              "<polyline points=\"10.00,20.00 30.00,40.00\" stroke=\"rgba(0,0,0,0.5019607843137255)\" "
+              "stroke-width=\"1.00\" fill=\"none\"/>\n"
+              "<path d=\"M0.00 0.00 L10.00 5.00 Z\" stroke=\"#26a69a\" stroke-width=\"2.00\" stroke-linecap=\"square\" "
+              "stroke-linejoin=\"round\" fill=\"none\"/>\n"
+              "<path d=\"M0.00 0.00 L10.00 5.00 Z\" fill=\"#26a69a\" stroke=\"none\"/>\n"
+              "<circle cx=\"5.00\" cy=\"6.00\" r=\"7.00\" fill=\"#26a69a\" stroke=\"none\"/>\n"
+              "<circle cx=\"5.00\" cy=\"6.00\" r=\"7.00\" stroke=\"rgba(0,0,0,0.5019607843137255)\" "
+              "stroke-width=\"1.00\" fill=\"none\"/>\n"
+              "<text x=\"1.00\" y=\"2.00\" fill=\"#ffffff\" font-family=\"sans-serif\" font-size=\"12.0\" "
+              "text-anchor=\"end\" dominant-baseline=\"central\" font-weight=\"bold\">a&lt;b &amp; &quot;c&quot;</text>\n");
+}
+
+TEST(SvgBackend, PolylineNeedsTwoPoints) {
+    SvgBackend backend(1, 1, 1);
+    backend.polyline(std::vector<Point>{{1, 2}}, LineStyle::solid(teal, 1));
+    backend.polyline(std::vector<Point>{}, LineStyle::solid(teal, 1));
+    EXPECT_EQ(backend.content(), "");
+}
+
+TEST(SvgBackend, SkipsElementsWithNonFiniteNumbers) {
+    SvgBackend backend(1, 1, 1);
+    backend.fill_rect(NAN, 0, 1, 1, teal);
+    backend.line(0, 0, INFINITY, 1, LineStyle::solid(teal, 1));
+    backend.line(0, 0, 1, 1, LineStyle::solid(teal, NAN));
+    backend.polyline(std::vector<Point>{{1, 2}, {NAN, 3}}, LineStyle::solid(teal, 1));
+    backend.fill_circle(teal, 0, 0, -INFINITY);
+    backend.text("x", TextStyle{}, 0, NAN);
+    std::vector<PathCommand> commands{PathCommand::move_to(0, 0), PathCommand::line_to(NAN, 1)};
+    backend.fill_path(commands, SolidFill{teal});
+    EXPECT_EQ(backend.content(), "");
+}
+
+TEST(SvgBackend, TextDropsCharactersXmlForbids) {
+    SvgBackend backend(1, 1, 1);
+    backend.text(std::string("a\x01\x0b\tb\n\xef\xbf\xbe\xef\xbf\xbf\xef\xbf\xbd'", 16), TextStyle{}, 0, 0);
+    EXPECT_NE(backend.content().find(">a\tb\n\xef\xbf\xbd'</text>"), std::string::npos) << backend.content();
+}
+
+TEST(PathBuilder, TracksCurrentPointAndBounds) {
+    PathBuilder builder;
+    builder.move_to(1, 2);
+    builder.quad_to(10, -5, 3, 4);
+    builder.line_to(NAN, 100);
+    builder.close();
+    EXPECT_EQ(builder.current_point(), (std::pair<double, double>{1, 2}));
+    const Path path = std::move(builder).finish();
+    EXPECT_EQ(path.bounds.x, 1);
+    EXPECT_EQ(path.bounds.y, -5);
+    EXPECT_EQ(path.bounds.width, 9);
+    EXPECT_EQ(path.bounds.height, 105);
+    const Path empty = PathBuilder().finish();
+    EXPECT_EQ(empty.bounds.width, 0);
+    EXPECT_TRUE(std::isfinite(empty.bounds.x));
+}
+
+TEST(RenderBatch, ReplaysInOrder) {
+    RenderBatch batch;
+    batch.push(command::FillRect{0, 0, 1, 1, teal});
+    batch.push(command::Line{0, 0, 1, 1, LineStyle::solid(teal, 1)});
+    SvgBackend backend(1, 1, 1);
+    batch.replay(backend);
+    EXPECT_EQ(backend.content(),
+              "<rect x=\"0.00\" y=\"0.00\" width=\"1.00\" height=\"1.00\" fill=\"#26a69a\"/>\n"
+              "<line x1=\"0.00\" y1=\"0.00\" x2=\"1.00\" y2=\"1.00\" stroke=\"#26a69a\" stroke-width=\"1.00\"/>\n");
+}
+
+}  // namespace
+}  // namespace mirovak

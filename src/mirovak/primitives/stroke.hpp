@@ -1,0 +1,30 @@
+#pragma once
+// Stroke helpers shared by the drawing tools.
+//
+//   begin_stroke   the stroke set-up: set_stroke_color (stroke colour),
+//                  set_stroke_width (width), set_line_dash (pattern of style)
+//   end_stroke     set_line_dash with an empty list, after a tool's last stroke
+//   stroke_segment begin_path, move_to, line_to, stroke, both ends snapped
+//   level_style_dash  dash pattern of a level's style text
+
+#include <span>
+#include <string_view>
+
+#include "mirovak/primitives/render_context.hpp"
+#include "mirovak/primitives/snapping.hpp"
+#include "mirovak/primitives/types.hpp"
+
+namespace mirovak {
+
+void begin_stroke(RenderContext& context, const PrimitiveData& data);
+void end_stroke(RenderContext& context);
+
+void stroke_segment(RenderContext& context, const PixelSnapper& crisp, double x1, double y1,
+                    double x2, double y2);
+
+// "dotted" 2,2; "dashed" 8,4; "large_dashed" 12,6; "sparse_dotted" 2,8; any
+// other text (including "solid") gives `otherwise`.
+std::span<const double> level_style_dash(std::string_view style,
+                                         std::span<const double> otherwise = {}) noexcept;
+
+}  // namespace mirovak

@@ -1,0 +1,35 @@
+#pragma once
+// Cross line: a horizontal and a vertical line through one point.
+
+#include "mirovak/primitives/primitive_base.hpp"
+
+namespace mirovak {
+
+class CrossLine final : public PrimitiveBase<CrossLine> {
+public:
+    static constexpr std::string_view type_key = "cross_line";
+    static constexpr PrimitiveKind tool_kind = PrimitiveKind::Lines;
+    static constexpr MissingPointsRule missing_points = MissingPointsRule::AllOrNothing;
+
+    double bar = 0.0;
+    double price = 0.0;
+    bool show_price_label = true;
+    bool show_bar_label = true;
+
+    static constexpr auto anchor_fields() {
+        return std::array{AnchorField<CrossLine>{&CrossLine::bar, &CrossLine::price}};
+    }
+
+    // The first point, (0, 0) without points.
+    static std::unique_ptr<Primitive> create(std::span<const PrimitivePoint> points,
+                                             std::string_view color);
+
+    CrossLine(PrimitiveData data, PrimitivePoint point)
+        : PrimitiveBase(std::move(data)), bar(point.bar), price(point.price) {}
+
+    void render(RenderContext& context, bool selected) const override;
+    std::optional<TextAnchor> text_anchor(const RenderContext& context) const override;
+    void write_fields(JsonFields& out) const;
+};
+
+}  // namespace mirovak

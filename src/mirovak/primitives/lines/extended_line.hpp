@@ -1,0 +1,25 @@
+#pragma once
+// Extended line: the line through two points, from edge to edge.
+
+#include "mirovak/primitives/two_point_tool.hpp"
+
+namespace mirovak {
+
+class ExtendedLine final : public TwoPointTool<ExtendedLine> {
+public:
+    static constexpr std::string_view type_key = "extended_line";
+    static constexpr PrimitiveKind tool_kind = PrimitiveKind::Lines;
+    static constexpr MissingPointsRule missing_points = MissingPointsRule::AllOrNothing;
+
+    static std::unique_ptr<Primitive> create(std::span<const PrimitivePoint> points,
+                                             std::string_view color);
+
+    ExtendedLine(PrimitiveData data, std::pair<PrimitivePoint, PrimitivePoint> points)
+        : TwoPointTool(std::move(data), points) {}
+
+    void render(RenderContext& context, bool selected) const override;
+    std::optional<TextAnchor> text_anchor(const RenderContext& context) const override;
+    void write_fields(JsonFields& out) const { write_points(out); }
+};
+
+}  // namespace mirovak

@@ -1,0 +1,70 @@
+#include "mirovak/primitives/lines/trend_angle.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "mirovak/primitives/stroke.hpp"
+#include "mirovak/render/number_format.hpp"
+
+namespace mirovak {
+
+std::unique_ptr<Primitive> TrendAngle::create(std::span<const PrimitivePoint> points,
+                                              std::string_view color) {
+    return std::make_unique<TrendAngle>(factory_data(color, 2.0), two_points_or_repeat(points));
+}
+
+void TrendAngle::render(RenderContext& context, bool) const {
+    const PixelSnapper crisp(context.dpr());
+    const double x1 = context.bar_to_x(bar1);
+    const double y1 = context.price_to_y(price1);
+    const double x2 = context.bar_to_x(bar2);
+    const double y2 = context.price_to_y(price2);
+    begin_stroke(context, data_);
+    stroke_segment(context, crisp, x1, y1, x2, y2);
+    end_stroke(context);
+
+    // Angle with upwards positive, within -π/2 .. π/2.
+    const double dx = x2 - x1;
+    const double up = y1 - y2;
+    double angle = up >= 0 ? std::numbers::pi / 2 : -std::numbers::pi / 2;
+    if (std::abs(dx) > 0.001) angle = std::atan(up / dx);
+    const double degrees = angle * 57.29577951308232;
+
+    if (show_arc) {
+        const double radius = std::clamp(0.3 * std::sqrt(dx * dx + up * up), 20.0, 60.0);
+        static constexpr double reference_dash[] = {4.0, 4.0};
+        context.set_line_dash(reference_dash);
+        context.begin_path();
+        context.move_to(x1, y1);
+        context.line_to(x1 + 1.5 * radius, y1);
+        context.stroke();
+        end_stroke(context);
+        context.begin_path();
+        context.arc(x1, y1, radius, std::min(0.0, -angle), std::max(0.0, -angle));
+        context.stroke();
+    }
+
+    if (show_label) {
+        std::string text;
+        append_fixed1(text, degrees);
+        text += "\xC2\xB0";  // degree sign
+        context.set_font("12px sans-serif");
+        context.set_fill_color(data_.color.stroke);
+        context.set_text_align(CanvasTextAlign::Center);
+        context.set_text_baseline(CanvasTextBaseline::Middle);
+        context.fill_text(text, x1 + 40 * std::cos(angle / 2), y1 - 40 * std::sin(angle / 2));
+    }
+}
+
+std::optional<TextAnchor> TrendAngle::text_anchor(const RenderContext& context) const {
+    return segment_anchor(context);
+}
+
+void TrendAngle::write_fields(JsonFields& out) const {
+    write_points(out);
+    out.field("show_arc", show_arc).field("show_label", show_label);
+}
+
+}  // namespace mirovak

@@ -1,0 +1,31 @@
+"""Shared by the gallery scripts: example bars, and writing a chart as SVG and PNG."""
+
+import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+
+import mirovak_canvas as mc  # noqa: E402
+from bars import load_bars  # noqa: E402
+
+OUTPUT = pathlib.Path(__file__).resolve().parent / "output"
+
+
+def new_chart(bar_count=120, width=1000, height=600):
+    """A candlestick chart of the last `bar_count` example bars, and the bars."""
+    bars = load_bars(bar_count)
+    chart = mc.Chart(width, height)
+    chart.bars(bars)
+    return chart, bars
+
+
+def save(chart, name):
+    """Writes OUTPUT/name.svg and OUTPUT/name.png (rasterised by resvg)."""
+    import resvg_py
+
+    OUTPUT.mkdir(exist_ok=True)
+    svg = chart.render_svg()
+    (OUTPUT / f"{name}.svg").write_text(svg, encoding="utf-8")
+    png = resvg_py.svg_to_bytes(svg_string=svg)
+    (OUTPUT / f"{name}.png").write_bytes(bytes(png))
+    return svg

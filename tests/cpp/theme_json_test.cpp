@@ -206,12 +206,15 @@ TEST(RuntimeThemeJson, AcceptsWhatTheFormatAllows) {
 }
 
 TEST(RuntimeThemeJson, Float32FieldsAreRoundedOnceFromTheirText) {
-    // 1.00000005960464477539062500000001 lies just above the midpoint between
-    // 1 and the next float; rounding through a double would give 1.
-    const auto theme = RuntimeTheme::from_json(
-        dark_with(R"("button_rounding":4.0)", R"("button_rounding":1.00000005960464477539062500000001)"));
-    ASSERT_TRUE(theme.has_value());
-    EXPECT_EQ(theme->colors.button_rounding, std::nextafter(1.0f, 2.0f));
+    // Both lie just above the midpoint between 1 and the next float; rounding
+    // through a double would give 1.
+    for (const std::string& digits : {std::string("1.00000005960464477539062500000001"),
+                                      "1.000000059604644775390625" + std::string(200, '0') + "1"}) {
+        const auto theme = RuntimeTheme::from_json(
+            dark_with(R"("button_rounding":4.0)", R"("button_rounding":)" + digits));
+        ASSERT_TRUE(theme.has_value());
+        EXPECT_EQ(theme->colors.button_rounding, std::nextafter(1.0f, 2.0f));
+    }
 }
 
 }  // namespace

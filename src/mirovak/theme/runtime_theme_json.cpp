@@ -79,23 +79,15 @@ struct JsonValue {
 bool read_float32(const JsonValue& value, float& out) {
     // The parser writes the decimal point of the C locale in effect; the text
     // holds digits, sign and exponent characters besides it.
-    char buffer[128];
-    const std::string& text = *value.written;
-    if (text.size() > sizeof buffer) {
-        // Only digits can make it this long; the 64-bit reading is already
-        // rounded to nearest, and a float has far fewer digits than a double.
-        if (std::fabs(value.number) > std::numeric_limits<float>::max()) return false;
-        out = static_cast<float>(value.number);
-        return std::isfinite(out);
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
+    std::string text = *value.written;
+    for (char& c : text) {
         const bool plain = (c >= '0' && c <= '9') || c == '-' || c == '+' || c == 'e' || c == 'E';
-        buffer[i] = plain ? c : '.';
+        if (!plain) c = '.';
     }
+    const char* end = text.data() + text.size();
     float parsed = 0.0f;
-    const auto result = std::from_chars(buffer, buffer + text.size(), parsed);
-    if (result.ptr != buffer + text.size()) return false;
+    const auto result = std::from_chars(text.data(), end, parsed);
+    if (result.ptr != end) return false;
     if (result.ec == std::errc::result_out_of_range) {
         if (std::fabs(value.number) >= 1.0) return false;  // overflow
         parsed = std::signbit(value.number) ? -0.0f : 0.0f;  // underflow
@@ -110,7 +102,6 @@ bool read_float32(const JsonValue& value, float& out) {
 // What happened to a value handed to a field.
 enum class Decoded { Stored, Rejected, Nested };
 
-struct Frame;
 struct RecordReader;
 
 // A record being read: its reader, the record itself, and how far it got.

@@ -1,0 +1,130 @@
+#include "mirovak/render/value_range.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <type_traits>
+
+namespace mirovak {
+namespace {
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+// A spread this small next to the values cannot be told apart in pixels and
+// makes the scale's step underflow.
+bool nearly_flat(double lo, double hi) {
+    const double spread = hi - lo;
+    return spread == 0.0 || std::fabs(spread) < 1e-9 * std::max(std::fabs(lo), std::fabs(hi));
+}
+
+struct Extent {
+    double lo = infinity;
+    double hi = -infinity;
+
+    void include_low(double value) {
+        if (std::isfinite(value) && value < lo) lo = value;
+    }
+    void include_high(double value) {
+        if (std::isfinite(value) && value > hi) hi = value;
+    }
+    void include(double value) {
+        include_low(value);
+        include_high(value);
+    }
+    void include_vectors(const Indicator& indicator) {
+        for (const IndicatorVector& vector : indicator.vectors) {
+            for (double value : vector.values) include(value);
+        }
+    }
+};
+
+double largest_magnitude(const Indicator& indicator) {
+    double largest = 0.0;
+    for (const IndicatorVector& vector : indicator.vectors) {
+        for (double value : vector.values) {
+            if (std::isfinite(value)) largest = std::max(largest, std::fabs(value));
+        }
+    }
+    return largest;
+}
+
+double largest_level_magnitude(const Indicator& indicator) {
+    double largest = 0.0;
+    for (const IndicatorLevel& level : indicator.levels) {
+        if (std::isfinite(level.value)) largest = std::max(largest, std::fabs(level.value));
+    }
+    return largest;
+}
+
+ValueRange price_mode_range(std::span<const Bar> bars) {
+    Extent extent;
+    for (const Bar& bar : bars) {
+        extent.include_low(bar.low);
+        extent.include_high(bar.high);
+    }
+    const double pad = (extent.hi - extent.lo) * 0.05;
+    return {extent.lo - pad, extent.hi + pad};
+}
+
+}  // namespace
+
+ValueRange calculate_indicator_range(std::span<const Bar> bars, const Indicator& indicator) {
+    return std::visit(
+        [&](const auto& mode) -> ValueRange {
+            using Mode = std::decay_t<decltype(mode)>;
+            if constexpr (std::is_same_v<Mode, FixedRange>) {
+                return {mode.min, mode.max};
+            } else if constexpr (std::is_same_v<Mode, PriceRange>) {
+                return price_mode_range(bars);
+            } else if constexpr (std::is_same_v<Mode, SymmetricRange>) {
+                double largest = largest_magnitude(indicator);
+                // Without values the pane spans its own levels, so they stay visible.
+                if (largest == 0.0) largest = largest_level_magnitude(indicator);
+                const double extent = largest == 0.0 ? 1.0 : largest + 0.1 * largest;
+                return {-extent, extent};
+            } else {
+                Extent extent;
+                extent.include_vectors(indicator);
+                const double spread = extent.hi - extent.lo;
+                if (spread > 0.0) return {extent.lo - 0.1 * spread, extent.hi + 0.1 * spread};
+                return {0.0, 100.0};
+            }
+        },
+        indicator.range_mode);
+}
+
+ValueRange settle_pane_range(ValueRange range) {
+    if (!std::isfinite(range.min) || !std::isfinite(range.max) || !std::isfinite(range.max - range.min)) {
+        return {0.0, 100.0};
+    }
+    if (!nearly_flat(range.min, range.max)) return range;
+    const double middle = range.min == range.max ? range.min : range.min / 2 + range.max / 2;
+    // Beyond 2^53 a pad of 1 vanishes; 5 % of the value still separates the ends.
+    const double pad = middle + 1.0 == middle ? std::fabs(middle) * 0.05 : 1.0;
+    return {middle - pad, middle + pad};
+}
+
+ValueRange price_pane_range(std::span<const Bar> bars, std::span<const Indicator* const> overlays) {
+    Extent extent;
+    for (const Bar& bar : bars) {
+        extent.include_low(bar.low);
+        extent.include_high(bar.high);
+    }
+    for (const Indicator* overlay : overlays) extent.include_vectors(*overlay);
+
+    const bool has_low = extent.lo != infinity;
+    const bool has_high = extent.hi != -infinity;
+    if (!has_low && !has_high) return {0.0, 100.0};
+    // Bars with only lows or only highs: the side that exists stands for both.
+    const double lo = has_low ? extent.lo : extent.hi;
+    const double hi = has_high ? extent.hi : extent.lo;
+    double pad;
+    if (nearly_flat(lo, hi)) {
+        pad = hi == 0.0 ? 1.0 : std::fabs(hi) * 0.05;
+    } else {
+        pad = (hi - lo) * 0.05;
+    }
+    return {lo - pad, hi + pad};
+}
+
+}  // namespace mirovak

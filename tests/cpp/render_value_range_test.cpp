@@ -1,0 +1,97 @@
+#include "mirovak/render/value_range.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace mirovak {
+namespace {
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+Indicator with_values(IndicatorRangeMode mode, std::vector<double> values) {
+    IndicatorVector vector = IndicatorVector::make("v", VectorStyle::line("#fff", 1));
+    vector.values = std::move(values);
+    Indicator indicator = Indicator::make("x", "X").add_vector(std::move(vector));
+    indicator.range_mode = mode;
+    return indicator;
+}
+
+TEST(RenderValueRange, IndicatorRangeByMode) {
+    struct Case {
+        IndicatorRangeMode mode;
+        std::vector<double> values;
+        ValueRange expected;
+    } cases[] = {
+        {AutoRange{}, {1, nan, 3, inf}, {0.8, 3.2}},
+        {AutoRange{}, {5, 5}, {0, 100}},
+        {AutoRange{}, {}, {0, 100}},
+        {FixedRange{-2, 7}, {100}, {-2, 7}},
+        {SymmetricRange{}, {-3, 2, -inf}, {-3.3000000000000003, 3.3000000000000003}},
+    };
+    for (const Case& c : cases) {
+        const ValueRange range = calculate_indicator_range({}, with_values(c.mode, c.values));
+        EXPECT_DOUBLE_EQ(range.min, c.expected.min);
+        EXPECT_DOUBLE_EQ(range.max, c.expected.max);
+    }
+}
+
+TEST(RenderValueRange, SymmetricPaneWithoutValuesSpansItsLevels) {
+    Indicator cci = with_values(SymmetricRange{}, {nan, nan});
+    cci = std::move(cci).add_level(IndicatorLevel::make("#fff", 100)).add_level(IndicatorLevel::make("#fff", -100));
+    EXPECT_EQ(calculate_indicator_range({}, cci), (ValueRange{-110, 110}));
+    EXPECT_EQ(calculate_indicator_range({}, with_values(SymmetricRange{}, {0})), (ValueRange{-1, 1}));
+}
+
+TEST(RenderValueRange, PriceModeUsesFiniteLowsAndHighs) {
+    const std::vector<Bar> bars{{0, 0, 110, 100, 0, 0}, {0, 0, inf, -inf, 0, 0}, {0, 0, 120, 90, 0, 0}};
+    Indicator indicator = Indicator::make("p", "P");
+    indicator.range_mode = PriceRange{};
+    const ValueRange range = calculate_indicator_range(bars, indicator);
+    EXPECT_DOUBLE_EQ(range.min, 88.5);
+    EXPECT_DOUBLE_EQ(range.max, 121.5);
+    const ValueRange empty = calculate_indicator_range({}, indicator);
+    EXPECT_EQ(empty.min, inf);
+    EXPECT_EQ(empty.max, -inf);
+}
+
+TEST(RenderValueRange, SettledPaneRangeIsFiniteAndOpen) {
+    EXPECT_EQ(settle_pane_range({inf, -inf}), (ValueRange{0, 100}));
+    EXPECT_EQ(settle_pane_range({nan, 1}), (ValueRange{0, 100}));
+    EXPECT_EQ(settle_pane_range({-1e308, 1.7e308}), (ValueRange{0, 100}));
+    EXPECT_EQ(settle_pane_range({5, 5}), (ValueRange{4, 6}));
+    const ValueRange nearly_flat = settle_pane_range({1e12, 1e12 + 1e-4});
+    EXPECT_NEAR(nearly_flat.min, 1e12 - 1, 1e-3);
+    EXPECT_NEAR(nearly_flat.max, 1e12 + 1, 1e-3);
+    // Where a pad of 1 vanishes, 5 % of the value is used.
+    const ValueRange huge = settle_pane_range({1e20, 1e20});
+    EXPECT_DOUBLE_EQ(huge.min, 0.95e20);
+    EXPECT_DOUBLE_EQ(huge.max, 1.05e20);
+    EXPECT_EQ(settle_pane_range({-2, 7}), (ValueRange{-2, 7}));
+}
+
+TEST(RenderValueRange, PricePaneRange) {
+    const std::vector<Bar> bars{{0, 0, 110, 100, 0, 0}, {0, nan, 120, nan, 0, 0}};
+    // Overlay values beyond the bars widen the range; infinities do not.
+    Indicator overlay = with_values(AutoRange{}, {130, inf, nan});
+    const Indicator* overlays[] = {&overlay};
+    const ValueRange widened = price_pane_range(bars, overlays);
+    EXPECT_DOUBLE_EQ(widened.min, 98.5);
+    EXPECT_DOUBLE_EQ(widened.max, 131.5);
+
+    EXPECT_EQ(price_pane_range({}, {}), (ValueRange{0, 100}));
+    const std::vector<Bar> flat{{0, 50, 50, 50, 50, 0}};
+    EXPECT_EQ(price_pane_range(flat, {}), (ValueRange{47.5, 52.5}));
+    const std::vector<Bar> zero{{0, 0, 0, 0, 0, 0}};
+    EXPECT_EQ(price_pane_range(zero, {}), (ValueRange{-1, 1}));
+    const std::vector<Bar> nearly_flat{{0, 0, 1e6 + 1e-6, 1e6, 0, 0}};
+    EXPECT_NEAR(price_pane_range(nearly_flat, {}).min, 1e6 - 5e4, 1e-6);
+    const std::vector<Bar> broken{{0, nan, inf, -inf, nan, 0}};
+    EXPECT_EQ(price_pane_range(broken, {}), (ValueRange{0, 100}));
+}
+
+}  // namespace
+}  // namespace mirovak

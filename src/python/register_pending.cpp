@@ -12,6 +12,5 @@ __attribute__((weak)) void register_theme(py::module_&) {}
 __attribute__((weak)) void register_ui_theme(py::module_&) {}
 __attribute__((weak)) void register_runtime_theme(py::module_&) {}
 __attribute__((weak)) void register_indicator_methods(py::class_<ChartObject>&) {}
-__attribute__((weak)) void register_drawing_tool_methods(py::class_<ChartObject>&) {}
 
 }  // namespace mirovak::python

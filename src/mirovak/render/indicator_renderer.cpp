@@ -1,0 +1,122 @@
+#include "mirovak/render/indicator_renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+
+#include "mirovak/render/style.hpp"
+
+namespace mirovak {
+namespace {
+
+constexpr Color default_up = Color::rgb(0x26, 0xa6, 0x9a);
+constexpr Color default_down = Color::rgb(0xef, 0x53, 0x50);
+
+void collect_points(std::vector<Point>& points, const IndicatorVector& vector, const BarMapping& x,
+                    const ValueMapping& y) {
+    points.clear();
+    for (std::size_t k = 0; k < vector.values.size(); ++k) {
+        const double value = vector.values[k];
+        if (std::isfinite(value)) points.emplace_back(x.x(static_cast<double>(k)), y.y(value));
+    }
+}
+
+void draw_histogram(RenderBackend& backend, const IndicatorVector& vector, const HistogramVectorStyle& style,
+                    const BarMapping& x, const ValueMapping& y, double bar_width) {
+    const Color up = Color::from_css_or(style.up_color, default_up);
+    const Color down = Color::from_css_or(style.down_color, default_down);
+    const double zero = y.y(0.0);
+    for (std::size_t k = 0; k < vector.values.size(); ++k) {
+        const double value = vector.values[k];
+        if (!std::isfinite(value)) continue;
+        const bool rising = k < vector.colors.size() ? vector.colors[k] : value >= 0;
+        const double value_y = y.y(value);
+        backend.fill_rect(x.x(static_cast<double>(k)) - bar_width / 2, value >= 0 ? value_y : zero, bar_width,
+                          std::max(std::fabs(zero - value_y), 1.0), rising ? up : down);
+    }
+}
+
+}  // namespace
+
+void render_volume_bars(RenderBackend& backend, std::span<const Bar> bars, const Indicator& indicator,
+                        const BarMapping& x, double price_pane_height, double band_height, double canvas_width) {
+    double largest = 0.0;
+    for (const Bar& bar : bars) {
+        if (std::isfinite(bar.volume) && bar.volume > largest) largest = bar.volume;
+    }
+    if (largest <= 0.0) return;
+
+    HistogramVectorStyle style;
+    if (!indicator.vectors.empty()) {
+        if (const auto* histogram = std::get_if<HistogramVectorStyle>(&indicator.vectors.front().style.value)) {
+            style = *histogram;
+        }
+    }
+    const Color up = Color::from_css_or(style.up_color, default_up);
+    const Color down = Color::from_css_or(style.down_color, default_down);
+    const double bar_width = style.bar_width_factor * canvas_width / static_cast<double>(bars.size());
+    const double half = bar_width / 2;
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const Bar& bar = bars[i];
+        if (!(bar.volume > 0.0) || !std::isfinite(bar.volume)) continue;
+        const double top = price_pane_height - bar.volume / largest * band_height;
+        backend.fill_rect(x.x(static_cast<double>(i)) - half, top, bar_width,
+                          std::max(price_pane_height - top, 1.0), bar.close >= bar.open ? up : down);
+    }
+}
+
+void render_indicator_vector(RenderBackend& backend, const IndicatorVector& vector, const BarMapping& x,
+                             const ValueMapping& y, double canvas_width, std::size_t bar_count,
+                             std::vector<Point>& points) {
+    std::visit(
+        [&](const auto& style) {
+            using Style = std::decay_t<decltype(style)>;
+            if constexpr (std::is_same_v<Style, LineVectorStyle> || std::is_same_v<Style, SolidLineVectorStyle>) {
+                collect_points(points, vector, x, y);
+                if (points.size() < 2) return;
+                const Color color = Color::from_css_or(style.color, Color::white());
+                bool dashed = false;
+                if constexpr (std::is_same_v<Style, LineVectorStyle>) dashed = style.dashed;
+                backend.polyline(points, dashed ? LineStyle::dashed(color, style.width, vector_dash_pattern())
+                                                : LineStyle::solid(color, style.width));
+            } else if constexpr (std::is_same_v<Style, HistogramVectorStyle>) {
+                draw_histogram(backend, vector, style, x, y,
+                               style.bar_width_factor * canvas_width / static_cast<double>(bar_count));
+            } else if constexpr (std::is_same_v<Style, DotsVectorStyle>) {
+                collect_points(points, vector, x, y);
+                const Color color = Color::from_css_or(style.color, Color::white());
+                const LineStyle outline = LineStyle::solid(color, 1.0);
+                for (const Point& point : points) {
+                    if (style.filled) {
+                        backend.fill_circle(color, point.first, point.second, style.radius);
+                    } else {
+                        backend.stroke_circle(outline, point.first, point.second, style.radius);
+                    }
+                }
+            } else if constexpr (std::is_same_v<Style, StepLineVectorStyle>) {
+                collect_points(points, vector, x, y);
+                const LineStyle line = LineStyle::solid(Color::from_css_or(style.color, Color::white()), style.width);
+                for (std::size_t i = 1; i < points.size(); ++i) {
+                    const Point& from = points[i - 1];
+                    const Point& to = points[i];
+                    backend.line(from.first, from.second, to.first, from.second, line);
+                    backend.line(to.first, from.second, to.first, to.second, line);
+                }
+            }
+            // Cloud and hidden vectors draw nothing.
+        },
+        vector.style.value);
+}
+
+void render_level_lines(RenderBackend& backend, std::span<const IndicatorLevel> levels, const ValueMapping& y,
+                        double integer_plot_width) {
+    for (const IndicatorLevel& level : levels) {
+        const double level_y = y.y(level.value);
+        const LineStyle style{level_dash_pattern(level.style), level.width,
+                              Color::from_css_or(level.color, Color::rgb(0x78, 0x7b, 0x86)), LineCap::Butt,
+                              LineJoin::Miter};
+        backend.line(0.0, level_y, integer_plot_width, level_y, style);
+    }
+}
+
+}  // namespace mirovak

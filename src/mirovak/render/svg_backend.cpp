@@ -166,9 +166,28 @@ void SvgBackend::stroke_circle(const LineStyle& style, double cx, double cy, dou
 }
 
 void SvgBackend::text(std::string_view text, const TextStyle& style, double x, double y) {
+    write_text(text, style, x, y, nullptr);
+}
+
+void SvgBackend::rotated_text(std::string_view text, const TextStyle& style, double x, double y, double degrees) {
+    write_text(text, style, x, y, &degrees);
+}
+
+void SvgBackend::write_text(std::string_view text, const TextStyle& style, double x, double y,
+                            const double* degrees) {
     if (!all_finite({x, y, style.font_size})) return;
+    if (degrees && !std::isfinite(*degrees)) return;
     attribute(content_, "<text x=\"", x);
     attribute(content_, " y=\"", y);
+    if (degrees) {
+        content_.append(" transform=\"rotate(");
+        append_fixed2(content_, *degrees);
+        content_.push_back(' ');
+        append_fixed2(content_, x);
+        content_.push_back(' ');
+        append_fixed2(content_, y);
+        content_.append(")\"");
+    }
     content_.append(" fill=\"");
     append_color_css(content_, style.color);
     content_.append("\" font-family=\"");
@@ -185,6 +204,17 @@ void SvgBackend::text(std::string_view text, const TextStyle& style, double x, d
     content_.push_back('>');
     append_xml_escaped(content_, text);
     content_.append("</text>\n");
+}
+
+void SvgBackend::canvas_background(double width, double height, Color color) {
+    if (!all_finite({width, height})) return;
+    content_.append("<rect x=\"0\" y=\"0\" width=\"");
+    append_shortest(content_, width);
+    content_.append("\" height=\"");
+    append_shortest(content_, height);
+    content_.append("\" fill=\"");
+    append_color_css(content_, color);
+    content_.append("\"/>\n");
 }
 
 void append_xml_escaped(std::string& out, std::string_view text) {

@@ -25,6 +25,15 @@ public:
     void stroke_circle(const LineStyle& style, double cx, double cy, double radius) override;
     void text(std::string_view text, const TextStyle& style, double x, double y) override;
 
+    // A text element at (x, y) turned by `degrees` about that point:
+    // the text form with transform="rotate(D X Y)" after the position.
+    void rotated_text(std::string_view text, const TextStyle& style, double x, double y, double degrees);
+    // The canvas background: <rect x="0" y="0" width="W" height="H" fill="C"/>
+    // with the sizes in their shortest form.
+    void canvas_background(double width, double height, Color color);
+    // Room for `bytes` of content, so large charts grow the buffer once.
+    void reserve(std::size_t bytes) { content_.reserve(bytes); }
+
     double width() const noexcept { return width_; }
     double height() const noexcept { return height_; }
     double dpr() const noexcept { return dpr_; }
@@ -33,6 +42,8 @@ public:
     std::string take_content() && { return std::move(content_); }
 
 private:
+    void write_text(std::string_view text, const TextStyle& style, double x, double y, const double* degrees);
+
     std::string content_;
     std::string defs_;
     double width_;

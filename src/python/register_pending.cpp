@@ -7,7 +7,6 @@ namespace mirovak::python {
 
 namespace py = pybind11;
 
-__attribute__((weak)) void register_chart(py::module_&) {}
 __attribute__((weak)) void register_theme(py::module_&) {}
 __attribute__((weak)) void register_ui_theme(py::module_&) {}
 __attribute__((weak)) void register_runtime_theme(py::module_&) {}

@@ -1,0 +1,264 @@
+"""Type stubs for the mirovak_canvas extension module."""
+
+from typing import Optional, Sequence, Tuple
+
+# A (bar, price) anchor point: bar index (fractional allowed) and price.
+Point = Tuple[float, float]
+Points = Sequence[Tuple[float, float]]
+
+def version() -> str: ...
+
+class Bar:
+    """A single OHLCV bar representing one time period of price data."""
+
+    def __init__(self, timestamp: int, open: float, high: float, low: float, close: float, volume: float = 0.0) -> None: ...
+    @property
+    def timestamp(self) -> int: ...
+    @property
+    def open(self) -> float: ...
+    @property
+    def high(self) -> float: ...
+    @property
+    def low(self) -> float: ...
+    @property
+    def close(self) -> float: ...
+    @property
+    def volume(self) -> float: ...
+    def is_bullish(self) -> bool: ...
+
+class Chart:
+    """High-level chart builder for creating financial charts."""
+
+    def __init__(self, width: int, height: int) -> None: ...
+    def bars(self, bars: Sequence[Bar]) -> None:
+        """Set OHLCV bar data"""
+    def candlesticks(self) -> None:
+        """Candlestick chart (default)"""
+    def line(self) -> None:
+        """Line chart (close prices)"""
+    def area(self) -> None:
+        """Area chart (filled)"""
+    def colors(self, up: str, down: str) -> None:
+        """Set up/down colors"""
+    def background(self, color: str) -> None:
+        """Set background color"""
+    def grid(self, show: bool) -> None:
+        """Enable/disable grid"""
+    def dpr(self, dpr: float) -> None:
+        """Set device pixel ratio for high-DPI displays"""
+    def dark_theme(self) -> None:
+        """Apply dark theme"""
+    def light_theme(self) -> None:
+        """Apply light theme"""
+    def volume(self) -> None:
+        """Volume (subpane)"""
+    def overlay(self, name: str, values: Sequence[float], color: str) -> None:
+        """Custom overlay with pre-calculated values"""
+    def buy_signal(self, bar_index: int, price: float, label: Optional[str] = None) -> None:
+        """Buy signal"""
+    def sell_signal(self, bar_index: int, price: float, label: Optional[str] = None) -> None:
+        """Sell signal"""
+    def entry_signal(self, bar_index: int, price: float, label: Optional[str] = None) -> None:
+        """Entry signal"""
+    def exit_signal(self, bar_index: int, price: float, label: Optional[str] = None) -> None:
+        """Exit signal"""
+    def take_profit_signal(self, bar_index: int, price: float, label: Optional[str] = None) -> None:
+        """Take profit signal"""
+    def stop_loss_signal(self, bar_index: int, price: float, label: Optional[str] = None) -> None:
+        """Stop loss signal"""
+    def custom_signal(self, bar_index: int, price: float, label: str) -> None:
+        """Custom signal"""
+    def render_svg(self) -> str:
+        """Render chart to SVG string"""
+
+    # Indicator methods.
+
+    # Drawing-tool methods: each records one drawing, created when the chart renders.
+    def abcd_pattern(self, points: Points) -> None:
+        """ABCD Pattern"""
+    def anchored_text(self, p1: Point, p2: Point, content: str) -> None:
+        """Anchored text"""
+    def anchored_volume_profile(self, p1: Point, p2: Point) -> None:
+        """Anchored volume profile"""
+    def anchored_vwap(self, position: Point) -> None:
+        """Anchored VWAP"""
+    def arc(self, p1: Point, p2: Point, p3: Point) -> None:
+        """Arc"""
+    def arrow_down(self, position: Point) -> None:
+        """Arrow down"""
+    def arrow_line(self, p1: Point, p2: Point) -> None:
+        """Arrow line"""
+    def arrow_marker(self, p1: Point, p2: Point) -> None:
+        """Arrow marker"""
+    def arrow_up(self, position: Point) -> None:
+        """Arrow up"""
+    def bars_pattern(self, p1: Point, p2: Point) -> None:
+        """Bars pattern"""
+    def brush(self, points: Points) -> None:
+        """Brush"""
+    def callout(self, position: Point, content: str) -> None:
+        """Callout"""
+    def circle(self, center: Point, edge: Point) -> None:
+        """Circle"""
+    def comment(self, position: Point, content: str) -> None:
+        """Comment"""
+    def cross_line(self, position: Point) -> None:
+        """Cross line at position"""
+    def curve(self, points: Points) -> None:
+        """Curve"""
+    def cycle_lines(self, p1: Point, p2: Point) -> None:
+        """Cycle lines"""
+    def cypher_pattern(self, points: Points) -> None:
+        """Cypher Pattern"""
+    def date_range(self, p1: Point, p2: Point) -> None:
+        """Date range"""
+    def disjoint_channel(self, points: Points) -> None:
+        """Disjoint channel"""
+    def double_curve(self, points: Points) -> None:
+        """Double curve"""
+    def elliott_correction(self, points: Points) -> None:
+        """Elliott Correction Wave"""
+    def elliott_double_combo(self, points: Points) -> None:
+        """Elliott Double Combo"""
+    def elliott_impulse(self, points: Points) -> None:
+        """Elliott Impulse Wave"""
+    def elliott_triangle(self, points: Points) -> None:
+        """Elliott Triangle"""
+    def elliott_triple_combo(self, points: Points) -> None:
+        """Elliott Triple Combo"""
+    def ellipse(self, center: Point, edge: Point) -> None:
+        """Ellipse"""
+    def extended_line(self, p1: Point, p2: Point) -> None:
+        """Extended line (infinite in both directions)"""
+    def fib_arcs(self, p1: Point, p2: Point) -> None:
+        """Fibonacci arcs"""
+    def fib_channel(self, p1: Point, p2: Point, p3: Point) -> None:
+        """Fibonacci channel"""
+    def fib_circles(self, p1: Point, p2: Point) -> None:
+        """Fibonacci circles"""
+    def fib_extension(self, p1: Point, p2: Point, p3: Point) -> None:
+        """Fibonacci extension"""
+    def fib_fan(self, p1: Point, p2: Point) -> None:
+        """Fibonacci fan"""
+    def fib_retracement(self, p1: Point, p2: Point) -> None:
+        """Fibonacci retracement"""
+    def fib_speed_resistance(self, p1: Point, p2: Point) -> None:
+        """Fibonacci speed/resistance"""
+    def fib_spiral(self, p1: Point, p2: Point) -> None:
+        """Fibonacci spiral"""
+    def fib_time_zones(self, p1: Point, p2: Point) -> None:
+        """Fibonacci time zones"""
+    def fib_trend_time(self, p1: Point, p2: Point, p3: Point) -> None:
+        """Fibonacci trend time"""
+    def fib_wedge(self, p1: Point, p2: Point) -> None:
+        """Fibonacci wedge"""
+    def fixed_volume_profile(self, p1: Point, p2: Point) -> None:
+        """Fixed volume profile"""
+    def flag(self, position: Point) -> None:
+        """Flag"""
+    def flat_top_bottom(self, p1: Point, p2: Point, p3: Point) -> None:
+        """Flat top/bottom channel"""
+    def forecast(self, p1: Point, p2: Point) -> None:
+        """Forecast"""
+    def gann_box(self, p1: Point, p2: Point) -> None:
+        """Gann Box"""
+    def gann_fan(self, p1: Point, p2: Point) -> None:
+        """Gann Fan"""
+    def gann_square(self, p1: Point, p2: Point) -> None:
+        """Gann Square"""
+    def gann_square_fixed(self, p1: Point, p2: Point) -> None:
+        """Gann Square Fixed"""
+    def head_shoulders(self, points: Points) -> None:
+        """Head and Shoulders"""
+    def highlighter(self, points: Points) -> None:
+        """Highlighter"""
+    def horizontal_line(self, price: float) -> None:
+        """Horizontal line at price level"""
+    def horizontal_ray(self, p1: Point, p2: Point) -> None:
+        """Horizontal ray"""
+    def info_line(self, p1: Point, p2: Point) -> None:
+        """Info line with measurements"""
+    def inside_pitchfork(self, p1: Point, p2: Point, p3: Point) -> None:
+        """Inside Pitchfork"""
+    def long_position(self, entry: Point, tp: Point, sl: Point) -> None:
+        """Long position"""
+    def modified_schiff(self, p1: Point, p2: Point, p3: Point) -> None:
+        """Modified Schiff Pitchfork"""
+    def note(self, position: Point, content: str) -> None:
+        """Note"""
+    def parallel_channel(self, p1: Point, p2: Point, p3: Point) -> None:
+        """Parallel channel"""
+    def path(self, points: Points) -> None:
+        """Path (closed polygon)"""
+    def pitchfork(self, p1: Point, p2: Point, p3: Point) -> None:
+        """Pitchfork"""
+    def polyline(self, points: Points) -> None:
+        """Polyline"""
+    def price_date_range(self, p1: Point, p2: Point) -> None:
+        """Price and date range"""
+    def price_label(self, position: Point) -> None:
+        """Price label"""
+    def price_note(self, position: Point, content: str) -> None:
+        """Price note"""
+    def price_projection(self, p1: Point, p2: Point, p3: Point) -> None:
+        """Price projection"""
+    def price_range(self, p1: Point, p2: Point) -> None:
+        """Price range"""
+    def projection(self, p1: Point, p2: Point) -> None:
+        """Projection"""
+    def ray(self, p1: Point, p2: Point) -> None:
+        """Ray from p1 through p2"""
+    def rectangle(self, p1: Point, p2: Point) -> None:
+        """Rectangle"""
+    def regression_trend(self, p1: Point, p2: Point) -> None:
+        """Regression trend channel"""
+    def rotated_rectangle(self, p1: Point, p2: Point, p3: Point) -> None:
+        """Rotated rectangle"""
+    def schiff_pitchfork(self, p1: Point, p2: Point, p3: Point) -> None:
+        """Schiff Pitchfork"""
+    def short_position(self, entry: Point, tp: Point, sl: Point) -> None:
+        """Short position"""
+    def sign(self, position: Point) -> None:
+        """Sign"""
+    def signpost(self, position: Point, content: str) -> None:
+        """Signpost"""
+    def sine_wave(self, p1: Point, p2: Point) -> None:
+        """Sine wave"""
+    def table(self, position: Point) -> None:
+        """Table"""
+    def text(self, position: Point, content: str) -> None:
+        """Text annotation"""
+    def three_drives(self, points: Points) -> None:
+        """Three Drives"""
+    def time_cycles(self, p1: Point, p2: Point) -> None:
+        """Time cycles"""
+    def trend_angle(self, p1: Point, p2: Point) -> None:
+        """Trend angle"""
+    def trend_line(self, start: Point, end: Point) -> None:
+        """Trend line between two points"""
+    def triangle(self, p1: Point, p2: Point, p3: Point) -> None:
+        """Triangle"""
+    def triangle_pattern(self, p1: Point, p2: Point, p3: Point) -> None:
+        """Triangle Pattern"""
+    def vertical_line(self, bar_index: float) -> None:
+        """Vertical line at bar index"""
+    def xabcd_pattern(self, points: Points) -> None:
+        """XABCD Pattern"""
+
+class Viewport:
+    def __init__(self, width: float, height: float) -> None: ...
+    @property
+    def chart_width(self) -> float: ...
+    @property
+    def chart_height(self) -> float: ...
+    @property
+    def bar_width(self) -> float: ...
+    def set_size(self, width: float, height: float) -> None: ...
+    def set_bar_count(self, count: int) -> None: ...
+    def scroll_to_end(self) -> None: ...
+    def scroll_to_start(self) -> None: ...
+
+# Theme classes.
+
+class ChartConfig:
+    def __init__(self) -> None: ...

@@ -1,10 +1,16 @@
+#include "mirovak/primitives/channels/disjoint_channel.hpp"
+#include "mirovak/primitives/channels/flat_top_bottom.hpp"
+#include "mirovak/primitives/channels/parallel_channel.hpp"
+#include "mirovak/primitives/channels/regression_trend.hpp"
 #include "mirovak/primitives/family_factories.hpp"
 
 namespace mirovak {
 
-// Factories of this family, added with table.add<Tool>() as each tool is built:
-// parallel_channel, regression_trend, flat_top_bottom, disjoint_channel.
-// Until then these types are registered without a factory and create nothing.
-void register_channel_factories(FactoryTable& table) { (void)table; }
+void register_channel_factories(FactoryTable& table) {
+    table.add<ParallelChannel>();
+    table.add<RegressionTrend>();
+    table.add<FlatTopBottom>();
+    table.add<DisjointChannel>();
+}
 
 }  // namespace mirovak

@@ -17,37 +17,27 @@
 #include "mirovak/primitives/lines/trend_line.hpp"
 #include "mirovak/primitives/lines/vertical_line.hpp"
 #include "mirovak/primitives/registry.hpp"
+#include "support/expected_calls.hpp"
 #include "support/recording_context.hpp"
 
 namespace mirovak {
 namespace {
 
 using testing::format_number;
+using testing::call_text;
 using testing::RecordingContext;
 using Calls = std::vector<std::string>;
 using Points = std::vector<PrimitivePoint>;
 
-std::string call(std::string_view name, std::initializer_list<double> arguments) {
-    std::string text(name);
-    text += '(';
-    bool first = true;
-    for (double argument : arguments) {
-        if (!first) text += ',';
-        text += format_number(argument);
-        first = false;
-    }
-    return text + ')';
-}
-
 // The stroke set-up, one path per segment, and the dash reset.
 Calls stroked(std::vector<std::array<double, 4>> segments, double width = 2.0,
               const std::string& dash = "[]") {
-    Calls calls{"set_stroke_color(\"#2196F3\")", call("set_stroke_width", {width}),
+    Calls calls{"set_stroke_color(\"#2196F3\")", call_text("set_stroke_width", {width}),
                 "set_line_dash(" + dash + ")"};
     for (const auto& s : segments) {
         calls.push_back("begin_path()");
-        calls.push_back(call("move_to", {s[0], s[1]}));
-        calls.push_back(call("line_to", {s[2], s[3]}));
+        calls.push_back(call_text("move_to", {s[0], s[1]}));
+        calls.push_back(call_text("line_to", {s[2], s[3]}));
         calls.push_back("stroke()");
     }
     calls.push_back("set_line_dash([])");
@@ -183,7 +173,7 @@ TEST(InfoLine, DrawsTheSegmentThenTheLabelBox) {
     Calls expected = stroked({{10.5, 100.5, 20.5, 103.5}});
     const Calls label{"set_font(\"12px sans-serif\")",
                       "set_fill_color(\"rgba(30, 30, 30, 0.85)\")",
-                      call("fill_rect", {15 - 144.0 / 2, 91.25, 144, 20}),
+                      call_text("fill_rect", {15 - 144.0 / 2, 91.25, 144, 20}),
                       "set_fill_color(\"#2196F3\")",
                       "set_text_align(Center)",
                       "set_text_baseline(Middle)",
@@ -210,11 +200,11 @@ TEST(TrendAngle, RisingDiagonalDrawsSegmentReferenceArcAndLabel) {
     const Calls rest{"set_line_dash([4,4])",
                      "begin_path()",
                      "move_to(100,300)",
-                     call("line_to", {100 + 1.5 * r, 300}),
+                     call_text("line_to", {100 + 1.5 * r, 300}),
                      "stroke()",
                      "set_line_dash([])",
                      "begin_path()",
-                     call("arc", {100, 300, r, -a, 0}),
+                     call_text("arc", {100, 300, r, -a, 0}),
                      "stroke()",
                      "set_font(\"12px sans-serif\")",
                      "set_fill_color(\"#2196F3\")",

@@ -1,10 +1,13 @@
 #include "mirovak/primitives/family_factories.hpp"
+#include "mirovak/primitives/pitchforks/pitchfork.hpp"
 
 namespace mirovak {
 
-// Factories of this family, added with table.add<Tool>() as each tool is built:
-// pitchfork, schiff_pitchfork, modified_schiff, inside_pitchfork.
-// Until then these types are registered without a factory and create nothing.
-void register_pitchfork_factories(FactoryTable& table) { (void)table; }
+void register_pitchfork_factories(FactoryTable& table) {
+    table.add<Pitchfork>();
+    table.add<SchiffPitchfork>();
+    table.add<ModifiedSchiff>();
+    table.add<InsidePitchfork>();
+}
 
 }  // namespace mirovak

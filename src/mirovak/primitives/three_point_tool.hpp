@@ -1,0 +1,51 @@
+#pragma once
+// ThreePointTool<Tool>: a PrimitiveBase for tools anchored at (bar1, price1),
+// (bar2, price2) and (bar3, price3), the fields that come first in their record
+// and their JSON. It lists the anchors for points/translate and set_points; the
+// tool states its set_points rule (static constexpr MissingPointsRule
+// missing_points) and writes its fields starting with write_points(out).
+
+#include <array>
+#include <utility>
+
+#include "mirovak/primitives/primitive_base.hpp"
+
+namespace mirovak {
+
+template <typename Tool>
+class ThreePointTool : public PrimitiveBase<Tool> {
+public:
+    double bar1 = 0.0;
+    double price1 = 0.0;
+    double bar2 = 0.0;
+    double price2 = 0.0;
+    double bar3 = 0.0;
+    double price3 = 0.0;
+
+    ThreePointTool(PrimitiveData data, const std::array<PrimitivePoint, 3>& points)
+        : PrimitiveBase<Tool>(std::move(data)),
+          bar1(points[0].bar),
+          price1(points[0].price),
+          bar2(points[1].bar),
+          price2(points[1].price),
+          bar3(points[2].bar),
+          price3(points[2].price) {}
+
+    static constexpr auto anchor_fields() {
+        return std::array{AnchorField<Tool>{&Tool::bar1, &Tool::price1},
+                          AnchorField<Tool>{&Tool::bar2, &Tool::price2},
+                          AnchorField<Tool>{&Tool::bar3, &Tool::price3}};
+    }
+
+    PrimitivePoint p1() const noexcept { return {bar1, price1}; }
+    PrimitivePoint p2() const noexcept { return {bar2, price2}; }
+    PrimitivePoint p3() const noexcept { return {bar3, price3}; }
+
+    // "bar1", "price1", "bar2", "price2", "bar3", "price3".
+    void write_points(JsonFields& out) const {
+        out.field("bar1", bar1).field("price1", price1).field("bar2", bar2).field("price2", price2);
+        out.field("bar3", bar3).field("price3", price3);
+    }
+};
+
+}  // namespace mirovak

@@ -117,8 +117,8 @@ TEST(IndicatorsCatalog, IdsAndNames) {
         {"ad_line", {}, "ad", "A/D Line"},
         // Ids keep the full 64-bit value, names show it modulo 2^32.
         {"roc", {std::uint64_t{4294967296} + 12}, "roc_4294967308", "ROC 12"},
-        {"tsi", {std::uint64_t{18446744073709551615u}, std::uint64_t{4294967295}}, "tsi_18446744073709551615_4294967295",
-         "TSI (4294967295,4294967295)"},
+        {"tsi", {std::uint64_t{18446744073709551615u}, std::uint64_t{4294967295}},
+         "tsi_18446744073709551615_4294967295", "TSI (4294967295,4294967295)"},
         {"macd_default", {}, "macd", "MACD (12,26,9)"},
     };
     for (const Case& c : cases) {
@@ -289,9 +289,13 @@ TEST(IndicatorsFrame, ComputedSeriesHaveOneEntryPerBarInVectorOrder) {
 
 TEST(IndicatorsFrame, AddIndicatorAppendsInCallOrderWithoutDeduplicating) {
     Chart chart = Chart::make(800, 600).with_bars(bars_with_closes({1, 2, 3}));
-    chart = add_indicator(std::move(chart), row("sma"), std::vector<IndicatorArgument>{std::uint64_t{2}, std::string("a")});
-    chart = add_indicator(std::move(chart), row("sma"), std::vector<IndicatorArgument>{std::uint64_t{0}, std::string("b")});
-    chart = add_indicator(std::move(chart), row("sma"), std::vector<IndicatorArgument>{std::uint64_t{2}, std::string("c")});
+    auto add_sma = [&](std::uint64_t period, const char* color) {
+        const std::vector<IndicatorArgument> arguments{period, std::string(color)};
+        chart = add_indicator(std::move(chart), row("sma"), arguments);
+    };
+    add_sma(2, "a");
+    add_sma(0, "b");
+    add_sma(2, "c");
     chart = add_indicator(std::move(chart), row("obv"), {});
     ASSERT_EQ(chart.indicators.size(), 3u);
     EXPECT_EQ(chart.indicators[0].id, "sma_2");

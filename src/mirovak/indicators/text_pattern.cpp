@@ -1,6 +1,7 @@
 #include "mirovak/indicators/text_pattern.hpp"
 
 #include <cstdint>
+#include <stdexcept>
 
 #include "mirovak/render/number_format.hpp"
 

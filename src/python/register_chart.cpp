@@ -16,11 +16,7 @@
 #include "binding/signature.hpp"
 #include "chart_object.hpp"
 #include "mirovak/model/indicator.hpp"
-// Until the chart renderer is in the tree, render_svg returns "".
-#if __has_include("mirovak/render/chart_renderer.hpp")
 #include "mirovak/render/chart_renderer.hpp"
-#define HAVE_RENDERER 1
-#endif
 #include "register.hpp"
 #include "value_objects.hpp"
 
@@ -202,9 +198,7 @@ void register_core_methods(ChartClass& cls) {
         std::string document;
         {
             py::gil_scoped_release release;
-#ifdef HAVE_RENDERER
             document = ChartRenderer::render_svg(*self.slot);
-#endif
         }
         return py::str(document);
     });

@@ -85,9 +85,9 @@ TEST(RenderSeries, LineSeriesBridgesGaps) {
                             .line();
     ChartLayout layout;
     layout.bars = bars_x;
-    RenderBatch batch;
-    render_price_series(batch, chart, layout, values_y);
-    EXPECT_EQ(replayed(batch), "<path d=\"M5.00 99.00 L25.00 97.00\" stroke=\"#26a69a\" stroke-width=\"3.00\" fill=\"none\"/>\n");
+    SvgBackend backend(100, 100, 1);
+    render_price_series(backend, chart, layout, values_y);
+    EXPECT_EQ(backend.content(), "<path d=\"M5.00 99.00 L25.00 97.00\" stroke=\"#26a69a\" stroke-width=\"3.00\" fill=\"none\"/>\n");
 
     LineStyleOptions options = LineStyleOptions::from_chart(chart);
     options.line_type = static_cast<std::uint8_t>(LineType::Steps);

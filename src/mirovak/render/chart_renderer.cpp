@@ -13,7 +13,6 @@
 #include "mirovak/render/indicator_renderer.hpp"
 #include "mirovak/render/number_format.hpp"
 #include "mirovak/render/price_scale.hpp"
-#include "mirovak/render/render_batch.hpp"
 #include "mirovak/render/series_renderer.hpp"
 #include "mirovak/render/signal_markers.hpp"
 #include "mirovak/render/svg_backend.hpp"
@@ -49,9 +48,8 @@ std::string no_data_document(const Chart& chart) {
     return out;
 }
 
-std::string assemble_document(const SvgBackend& backend) {
-    std::string out;
-    out.reserve(backend.content().size() + 512);
+// The document frame up to and including the definitions block.
+void append_document_head(std::string& out, const SvgBackend& backend) {
     out.append(xml_declaration);
     out.append("<svg xmlns=\"").append(svg_namespace).append("\"\n");
     out.append("     xmlns:xlink=\"").append(xlink_namespace).append("\"\n");
@@ -64,10 +62,9 @@ std::string assemble_document(const SvgBackend& backend) {
     out.push_back(' ');
     append_shortest(out, backend.height());
     out.append("\">\n<defs>\n").append(backend.defs()).append("\n</defs>\n");
-    out.append(backend.content());
-    out.append("</svg>\n");
-    return out;
 }
+
+constexpr std::string_view document_tail = "</svg>\n";
 
 // A rough size of the content, so that the buffer grows at most once.
 std::size_t expected_content_size(const Chart& chart) {
@@ -103,6 +100,12 @@ public:
     }
 
     std::string render() {
+        // The frame opens in the backend's own buffer; the definitions block
+        // is empty unless something writes definitions while drawing.
+        std::string head;
+        append_document_head(head, backend_);
+        backend_.append_raw(head);
+
         const double mh = layout_.price_pane_height;
         backend_.canvas_background(layout_.width, layout_.height, colors_.background);
 
@@ -112,11 +115,7 @@ public:
         if (chart_.theme.show_grid) {
             render_grid(backend_, colors_.grid, mh, layout_.bars, layout_.bar_count, layout_.integer_plot_width);
         }
-        {
-            RenderBatch batch;
-            render_price_series(batch, chart_, layout_, prices);
-            batch.replay(backend_);
-        }
+        render_price_series(backend_, chart_, layout_, prices);
         for (const Indicator* overlay : overlays_) draw_vectors(*overlay, prices);
         for (const Indicator* band : bands_) draw_band(*band);
         draw_tools(std::nullopt, prices);
@@ -127,7 +126,16 @@ public:
 
         render_time_scale(colors_, backend_, chart_.bars, layout_.plot_width, layout_.plot_height,
                           layout_.bars.spacing);
-        return assemble_document(backend_);
+        if (!backend_.defs().empty()) {
+            std::string document;
+            document.reserve(backend_.content().size() + backend_.defs().size() + 512);
+            append_document_head(document, backend_);
+            document.append(std::string_view(backend_.content()).substr(head.size()));
+            document.append(document_tail);
+            return document;
+        }
+        backend_.append_raw(document_tail);
+        return std::move(backend_).take_content();
     }
 
 private:

@@ -57,6 +57,8 @@ class RenderBatch {
 public:
     void push(RenderCommand command) { commands_.push_back(std::move(command)); }
     void reserve(std::size_t count) { commands_.reserve(count); }
+    // Drops the commands and keeps the room, so a batch can be refilled.
+    void clear() noexcept { commands_.clear(); }
     const std::vector<RenderCommand>& commands() const noexcept { return commands_; }
     std::size_t size() const noexcept { return commands_.size(); }
 

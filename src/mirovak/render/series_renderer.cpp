@@ -65,7 +65,8 @@ LineStyleOptions LineStyleOptions::from_chart(const Chart& chart) {
 }
 
 void render_candlesticks(RenderBatch& batch, std::span<const Bar> bars, const CandlestickStyleOptions& options,
-                         const BarMapping& x, const ValueMapping& y, double candle_width, double dpr) {
+                         const BarMapping& x, const ValueMapping& y, double candle_width, double dpr,
+                         std::size_t first_index) {
     const double d = usable_dpr(dpr);
     const double pixel = 1.0 / d;
     const double centre = 0.5 / d;
@@ -75,12 +76,11 @@ void render_candlesticks(RenderBatch& batch, std::span<const Bar> bars, const Ca
     if (!(body_width >= pixel)) body_width = pixel;
     const double half = body_width / 2;
 
-    batch.reserve(batch.size() + bars.size() * (options.border_visible || options.border_color_override ? 3 : 2));
     for (std::size_t i = 0; i < bars.size(); ++i) {
         const Bar& bar = bars[i];
         if (!all_finite(bar)) continue;
         const bool up = bar.open <= bar.close;
-        const double bar_x = x.x(static_cast<double>(i));
+        const double bar_x = x.x(static_cast<double>(first_index + i));
 
         if (options.wick_visible) {
             const Color wick = options.wick_color_override ? *options.wick_color_override
@@ -152,13 +152,23 @@ void render_line(RenderBatch& batch, std::span<const Bar> bars, const LineStyleO
     }
 }
 
-void render_price_series(RenderBatch& batch, const Chart& chart, const ChartLayout& layout, const ValueMapping& y) {
+void render_price_series(RenderBackend& backend, const Chart& chart, const ChartLayout& layout, const ValueMapping& y) {
+    RenderBatch batch;
     const auto kind = static_cast<SeriesKind>(chart.series.kind);
     if (kind == SeriesKind::Line || kind == SeriesKind::Area) {
         render_line(batch, chart.bars, LineStyleOptions::from_chart(chart), layout.bars, y);
-    } else {
-        render_candlesticks(batch, chart.bars, CandlestickStyleOptions::from_chart(chart), layout.bars, y,
-                            layout.candle_width, chart.dpr);
+        batch.replay(backend);
+        return;
+    }
+    constexpr std::size_t chunk = 4096;
+    const CandlestickStyleOptions options = CandlestickStyleOptions::from_chart(chart);
+    const std::span<const Bar> bars = chart.bars;
+    batch.reserve(chunk * 3);
+    for (std::size_t first = 0; first < bars.size(); first += chunk) {
+        batch.clear();
+        render_candlesticks(batch, bars.subspan(first, std::min(chunk, bars.size() - first)), options, layout.bars, y,
+                            layout.candle_width, chart.dpr, first);
+        batch.replay(backend);
     }
 }
 

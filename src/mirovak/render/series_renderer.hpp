@@ -52,16 +52,19 @@ double usable_dpr(double dpr) noexcept;
 
 // Per candle with finite open, high, low and close: the wick line, the body
 // rectangle and, when there is a border, its outline, all snapped to the
-// device pixel grid of `dpr`.
+// device pixel grid of `dpr`. bars[i] is bar index first_index + i.
 void render_candlesticks(RenderBatch& batch, std::span<const Bar> bars, const CandlestickStyleOptions& options,
-                         const BarMapping& x, const ValueMapping& y, double candle_width, double dpr);
+                         const BarMapping& x, const ValueMapping& y, double candle_width, double dpr,
+                         std::size_t first_index = 0);
 
 // One path through the finite closes (gaps are bridged), shaped by the line type.
 void render_line(RenderBatch& batch, std::span<const Bar> bars, const LineStyleOptions& options,
                  const BarMapping& x, const ValueMapping& y);
 
-// The chart's series kind decides: 5 (line) and 8 (area) draw the line,
-// every other code candlesticks.
-void render_price_series(RenderBatch& batch, const Chart& chart, const ChartLayout& layout, const ValueMapping& y);
+// Records the chart's price series into a batch and replays it onto the
+// backend; the series kind decides: 5 (line) and 8 (area) draw the line,
+// every other code candlesticks. Candles are recorded and replayed a few
+// thousand at a time, so the batch stays small whatever the bar count.
+void render_price_series(RenderBackend& backend, const Chart& chart, const ChartLayout& layout, const ValueMapping& y);
 
 }  // namespace mirovak

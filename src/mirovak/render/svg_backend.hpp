@@ -33,6 +33,9 @@ public:
     void canvas_background(double width, double height, Color color);
     // Room for `bytes` of content, so large charts grow the buffer once.
     void reserve(std::size_t bytes) { content_.reserve(bytes); }
+    // Appends text as it stands: lets the document frame open in the same
+    // buffer, so a large document is never copied.
+    void append_raw(std::string_view text) { content_.append(text); }
 
     double width() const noexcept { return width_; }
     double height() const noexcept { return height_; }

@@ -1,11 +1,20 @@
 #include "mirovak/primitives/family_factories.hpp"
+#include "mirovak/primitives/projection/bars_pattern.hpp"
+#include "mirovak/primitives/projection/forecast.hpp"
+#include "mirovak/primitives/projection/long_position.hpp"
+#include "mirovak/primitives/projection/price_projection.hpp"
+#include "mirovak/primitives/projection/projection.hpp"
+#include "mirovak/primitives/projection/short_position.hpp"
 
 namespace mirovak {
 
-// Factories of this family, added with table.add<Tool>() as each tool is built:
-// long_position, short_position, forecast, bars_pattern, price_projection,
-// projection.
-// Until then these types are registered without a factory and create nothing.
-void register_projection_factories(FactoryTable& table) { (void)table; }
+void register_projection_factories(FactoryTable& table) {
+    table.add<LongPosition>();
+    table.add<ShortPosition>();
+    table.add<Forecast>();
+    table.add<BarsPattern>();
+    table.add<PriceProjection>();
+    table.add<Projection>();
+}
 
 }  // namespace mirovak

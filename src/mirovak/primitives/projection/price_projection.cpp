@@ -1,0 +1,47 @@
+#include "mirovak/primitives/projection/price_projection.hpp"
+
+#include "mirovak/primitives/stroke.hpp"
+
+namespace mirovak {
+
+std::unique_ptr<Primitive> PriceProjection::create(std::span<const PrimitivePoint> points,
+                                                   std::string_view color) {
+    const auto next = [](PrimitivePoint point) {
+        return PrimitivePoint{point.bar + 10.0, point.price + 5.0};
+    };
+    const PrimitivePoint a = points.empty() ? PrimitivePoint{0.0, 100.0} : points[0];
+    const PrimitivePoint b = points.size() > 1 ? points[1] : next(a);
+    const PrimitivePoint c = points.size() > 2 ? points[2] : next(b);
+    return std::make_unique<PriceProjection>(factory_data(color, 2.0), a, b, c);
+}
+
+void PriceProjection::render(RenderContext& context, bool) const {
+    static constexpr double target_dash[] = {4.0, 4.0};
+    const PixelSnapper crisp(context.dpr());
+    const double xa = context.bar_to_x(bar1);
+    const double ya = context.price_to_y(price1);
+    const double xb = context.bar_to_x(bar2);
+    const double yb = context.price_to_y(price2);
+    const double xc = context.bar_to_x(bar3);
+    const double yc = context.price_to_y(price3);
+    const double target_y = context.price_to_y(target_price());
+
+    begin_stroke(context, data_);
+    stroke_segment(context, crisp, xa, ya, xb, yb);
+    context.set_line_dash(target_dash);
+    stroke_segment(context, crisp, xc, yc, xc, target_y);
+    end_stroke(context);
+    context.set_stroke_width(1.0);
+    stroke_segment(context, crisp, xa, ya, xb, ya);
+    stroke_segment(context, crisp, xa, yb, xb, yb);
+    stroke_segment(context, crisp, xc, yc, xc + 50.0, yc);
+    stroke_segment(context, crisp, xc, target_y, xc + 50.0, target_y);
+    end_stroke(context);
+}
+
+void PriceProjection::write_fields(JsonFields& out) const {
+    write_points(out);
+    out.field("bar3", bar3).field("price3", price3).field("show_percentage", show_percentage);
+}
+
+}  // namespace mirovak

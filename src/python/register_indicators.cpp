@@ -51,8 +51,10 @@ void register_indicator_methods(py::class_<ChartObject>& chart_class) {
         const IndicatorDefinition* row = &definition;
         def_method(chart_class, definition.method.data(), std::move(parameters), definition.docstring.data(),
                    [row](ChartObject& self, const BoundArguments& bound) {
+                       // Indicator methods convert before they borrow the chart.
+                       std::vector<IndicatorArgument> converted = convert_arguments(*row, bound);
                        return change_chart(
-                           self, [&] { return convert_arguments(*row, bound); },
+                           self, [&] { return std::move(converted); },
                            [row](Chart chart, std::vector<IndicatorArgument> arguments) {
                                try {
                                    return indicators::add_indicator(std::move(chart), *row, arguments);

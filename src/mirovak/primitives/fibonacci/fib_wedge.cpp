@@ -1,0 +1,57 @@
+#include "mirovak/primitives/fibonacci/fib_wedge.hpp"
+
+#include "mirovak/primitives/point_completion.hpp"
+#include "mirovak/primitives/stroke.hpp"
+#include "mirovak/primitives/translucent_fill.hpp"
+
+namespace mirovak {
+
+std::unique_ptr<Primitive> FibWedge::create(std::span<const PrimitivePoint> points,
+                                            std::string_view color) {
+    return std::make_unique<FibWedge>(factory_data(color, 1.0),
+                                      three_anchors(points, {20, 10}, {0, {20, -10}}));
+}
+
+void FibWedge::render(RenderContext& context, bool) const {
+    const PixelSnapper crisp(context.dpr());
+    const double x1 = context.bar_to_x(bar1);
+    const double y1 = context.price_to_y(price1);
+    const double x2 = context.bar_to_x(bar2);
+    const double y2 = context.price_to_y(price2);
+    const double x3 = context.bar_to_x(bar3);
+    const double y3 = context.price_to_y(price3);
+    if (fill) {
+        context.set_fill_color(suffixed_fill(data_.color.stroke, fill_opacity));
+        context.begin_path();
+        context.move_to(x1, y1);
+        context.line_to(x2, y2);
+        context.line_to(x3, y3);
+        context.close_path();
+        context.fill();
+    }
+    begin_stroke(context, data_);
+    context.begin_path();
+    context.move_to(crisp(x1), crisp(y1));
+    context.line_to(crisp(x2), crisp(y2));
+    context.line_to(crisp(x3), crisp(y3));
+    context.close_path();
+    context.stroke();
+    for (const double r : levels) {
+        const double ax = context.bar_to_x(bar1 + r * (bar2 - bar1));
+        const double ay = context.price_to_y(price1 + r * (price2 - price1));
+        const double bx = context.bar_to_x(bar1 + r * (bar3 - bar1));
+        const double by = context.price_to_y(price1 + r * (price3 - price1));
+        stroke_segment(context, crisp, ax, ay, bx, by);
+    }
+    end_stroke(context);
+}
+
+void FibWedge::write_fields(JsonFields& out) const {
+    write_points(out);
+    out.field("levels", levels)
+        .field("show_labels", show_labels)
+        .field("fill", fill)
+        .field("fill_opacity", fill_opacity);
+}
+
+}  // namespace mirovak

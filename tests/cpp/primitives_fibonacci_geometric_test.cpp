@@ -1,0 +1,328 @@
+// Fibonacci geometric tools: fan, speed/resistance fan, arcs, circles, spiral
+// and wedge, drawn through a recording context with an identity mapping
+// (bar = x, price = y) on an 800 × 600 area.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "mirovak/primitives/fibonacci/fib_arcs.hpp"
+#include "mirovak/primitives/fibonacci/fib_circles.hpp"
+#include "mirovak/primitives/fibonacci/fib_fan.hpp"
+#include "mirovak/primitives/fibonacci/fib_speed_resistance.hpp"
+#include "mirovak/primitives/fibonacci/fib_spiral.hpp"
+#include "mirovak/primitives/fibonacci/fib_wedge.hpp"
+#include "mirovak/primitives/registry.hpp"
+#include "support/expected_calls.hpp"
+#include "support/recording_context.hpp"
+
+namespace mirovak {
+namespace {
+
+using testing::call_text;
+using testing::quoted_call_text;
+using testing::RecordingContext;
+using Calls = std::vector<std::string>;
+using Points = std::vector<PrimitivePoint>;
+
+constexpr double pi = std::numbers::pi;
+
+template <typename Tool>
+std::unique_ptr<Tool> make(Points points) {
+    auto tool = Tool::create(points, "#2196F3");
+    return std::unique_ptr<Tool>(static_cast<Tool*>(tool.release()));
+}
+
+Calls rendered(const Primitive& tool, bool record_queries = false) {
+    RecordingContext context;
+    context.record_queries = record_queries;
+    tool.render(context, false);
+    return context.calls;
+}
+
+Calls concat(std::initializer_list<Calls> parts) {
+    Calls all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+Calls path(double x1, double y1, double x2, double y2) {
+    return {"begin_path()", call_text("move_to", {x1, y1}), call_text("line_to", {x2, y2}),
+            "stroke()"};
+}
+
+const Calls setup{quoted_call_text("set_stroke_color", "#2196F3"), "set_stroke_width(1)",
+                  "set_line_dash([])"};
+const Calls dash_reset{"set_line_dash([])"};
+
+Calls ellipse(double cx, double cy, double rx, double ry, double start, double end) {
+    return {"begin_path()", call_text("ellipse", {cx, cy, rx, ry, 0, start, end}), "stroke()"};
+}
+
+TEST(FibGeometricTools, RenderAsExactCallSequences) {
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<Primitive>()> tool;
+        Calls expected;
+    };
+    const Case cases[] = {
+        {"fan unextended: base line and a ray per ratio to the vertical through p2",
+         [] {
+             auto tool = make<FibFan>({{0, 100}, {10, 200}});
+             tool->extend = false;
+             return tool;
+         },
+         concat({setup, path(0.5, 100.5, 10.5, 200.5), path(0.5, 100.5, 10.5, 124.5),
+                 path(0.5, 100.5, 10.5, 138.5), path(0.5, 100.5, 10.5, 150.5),
+                 path(0.5, 100.5, 10.5, 162.5), path(0.5, 100.5, 10.5, 179.5), dash_reset})},
+        {"fan extended to twice the width",
+         [] {
+             auto tool = make<FibFan>({{0, 0}, {60, 100}});
+             tool->levels = {0.8};
+             return tool;
+         },
+         concat({setup, path(0.5, 0.5, 60.5, 100.5), path(0.5, 0.5, 960.5, 1280.5), dash_reset})},
+        {"fan ray of zero length adds nothing",
+         [] {
+             auto tool = make<FibFan>({{10, 10}, {10, 50}});
+             tool->levels = {0.0};
+             return tool;
+         },
+         concat({setup, path(10.5, 10.5, 10.5, 50.5), {"begin_path()", "move_to(10.5,10.5)", "stroke()"},
+                 dash_reset})},
+        {"speed resistance reversed aims at one minus the ratio, always extended",
+         [] {
+             auto tool = make<FibSpeedResistance>({{0, 0}, {60, 100}});
+             tool->levels = {0.2};
+             tool->reverse = true;
+             return tool;
+         },
+         concat({setup, path(0.5, 0.5, 60.5, 100.5), path(0.5, 0.5, 960.5, 1280.5), dash_reset})},
+        {"arcs: half-ellipses beyond p2, at least one pixel high",
+         [] {
+             auto tool = make<FibArcs>({{0, 50}, {100, 50}});
+             tool->levels = {0.5, 1.0};
+             return tool;
+         },
+         concat({setup, path(0.5, 50.5, 100.5, 50.5), ellipse(100, 50, 50, 0.5, -pi / 2, pi / 2),
+                 ellipse(100, 50, 100, 1, -pi / 2, pi / 2), dash_reset})},
+        {"arcs as full ellipses",
+         [] {
+             auto tool = make<FibArcs>({{0, 0}, {30, 40}});
+             tool->levels = {1.0};
+             tool->full_circle = true;
+             return tool;
+         },
+         concat({setup, path(0.5, 0.5, 30.5, 40.5), ellipse(30, 40, 30, 40, 0, 2 * pi), dash_reset})},
+        {"circles: radii from the distances to the edge, unsnapped",
+         [] {
+             auto tool = make<FibCircles>({{100, 100}, {50, 80}});
+             tool->levels = {0.5, 1.0};
+             return tool;
+         },
+         concat({setup, ellipse(100, 100, 25, 10, 0, 2 * pi), ellipse(100, 100, 50, 20, 0, 2 * pi),
+                 dash_reset})},
+        {"circles with the edge on the centre's bar have no width",
+         [] {
+             auto tool = make<FibCircles>({{100, 100}, {100, 80}});
+             tool->levels = {1.0};
+             return tool;
+         },
+         concat({setup, ellipse(100, 100, 0, 20, 0, 2 * pi), dash_reset})},
+        {"wedge: fill, triangle, then a cross line per ratio",
+         [] {
+             auto tool = make<FibWedge>({{0, 0}, {100, 50}, {100, -50}});
+             tool->levels = {0.5};
+             tool->fill = true;
+             tool->fill_opacity = 1.0;
+             return tool;
+         },
+         concat({{quoted_call_text("set_fill_color", "#2196F3FF"), "begin_path()", "move_to(0,0)",
+                  "line_to(100,50)", "line_to(100,-50)", "close_path()", "fill()"},
+                 setup,
+                 {"begin_path()", "move_to(0.5,0.5)", "line_to(100.5,50.5)",
+                  "line_to(100.5,-49.5)", "close_path()", "stroke()"},
+                 path(50.5, 25.5, 50.5, -24.5), dash_reset})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(rendered(*c.tool()), c.expected);
+    }
+}
+
+TEST(FibGeometricTools, EmptyLevelsLeaveTheFixedParts) {
+    auto fan = make<FibFan>({{0, 0}, {10, 10}});
+    fan->set_level_configs({});
+    EXPECT_EQ(rendered(*fan), concat({setup, path(0.5, 0.5, 10.5, 10.5), dash_reset}));
+    auto circles = make<FibCircles>({});
+    circles->set_level_configs({});
+    EXPECT_EQ(rendered(*circles), concat({setup, dash_reset}));
+}
+
+TEST(FibSpiral, TracesTwoHundredPointsInwardsFromTheEdge) {
+    auto spiral = make<FibSpiral>({{100, 100}, {140, 80}});
+    const Calls calls = rendered(*spiral, true);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "dpr()"), 0);  // curves are not snapped
+    Calls drawn;
+    std::copy_if(calls.begin(), calls.end(), std::back_inserter(drawn), [](const std::string& c) {
+        return c.rfind("bar_to_x", 0) != 0 && c.rfind("price_to_y", 0) != 0;
+    });
+    ASSERT_EQ(drawn.size(), setup.size() + 1 + 200 + 2);
+    EXPECT_EQ(drawn[3], "begin_path()");
+    EXPECT_EQ(drawn[4], "move_to(140,100)");  // centre + bar distance
+    EXPECT_EQ(drawn[drawn.size() - 2], "stroke()");
+
+    // A quarter turn shrinks the radius by the golden ratio.
+    const double quarter = std::exp(-0.30634896253003313 * pi / 2);
+    EXPECT_NEAR(quarter, 1 / std::numbers::phi, 1e-12);
+    const PrimitivePoint last = spiral->spiral_point(199);
+    EXPECT_NEAR(last.bar - 100, 40 * std::pow(quarter, 12), 1e-9);  // three whole turns
+    EXPECT_NEAR(last.price, 100, 1e-9);
+
+    // Counter-clockwise and flipped vertically traces the clockwise path.
+    auto mirrored = make<FibSpiral>({{100, 100}, {140, 80}});
+    mirrored->clockwise = false;
+    mirrored->flip_vertical = true;
+    EXPECT_EQ(rendered(*mirrored), rendered(*spiral));
+
+    auto still = make<FibSpiral>({{100, 100}, {140, 80}});
+    still->rotations = 0;
+    const Calls flat = rendered(*still);
+    EXPECT_EQ(std::count(flat.begin(), flat.end(), "line_to(140,100)"), 199);
+}
+
+TEST(FibGeometricTools, CirclesDoNotSnap) {
+    const Calls calls = rendered(*make<FibCircles>({}), true);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "dpr()"), 0);
+}
+
+TEST(FibGeometricTools, FactoryPointsAndLevels) {
+    struct Case {
+        std::string_view type_id;
+        std::vector<double> levels;  // empty: the tool has none
+    };
+    const Case cases[] = {
+        {"fib_fan", {0.236, 0.382, 0.5, 0.618, 0.786}},
+        {"fib_speed_resistance", {0.25, 0.333, 0.382, 0.5, 0.618, 0.667, 0.75}},
+        {"fib_arcs", {0.236, 0.382, 0.5, 0.618, 0.786, 1.0}},
+        {"fib_circles", {0.236, 0.382, 0.5, 0.618, 0.786, 1.0, 1.272, 1.618, 2.0, 2.618}},
+        {"fib_spiral", {}},
+        {"fib_wedge", {0.236, 0.382, 0.5, 0.618, 0.786}},
+    };
+    const auto registry = PrimitiveRegistry::global().read();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type_id);
+        const bool wedge = c.type_id == "fib_wedge";
+        auto points_from = [&](Points given) {
+            return registry->create(c.type_id, given, "#FF0000")->points();
+        };
+        auto expect = [&](Points two, PrimitivePoint third) {
+            if (wedge) two.push_back(third);
+            return two;
+        };
+        EXPECT_EQ(points_from({}), expect({{0, 0}, {20, 10}}, {20, -10}));
+        EXPECT_EQ(points_from({{5, 50}}), expect({{5, 50}, {25, 60}}, {25, 40}));
+        EXPECT_EQ(points_from({{5, 50}, {6, 60}}), expect({{5, 50}, {6, 60}}, {25, 40}));
+        EXPECT_EQ(points_from({{5, 50}, {6, 60}, {7, 70}, {8, 80}}),
+                  expect({{5, 50}, {6, 60}}, {7, 70}));
+
+        auto tool = registry->create(c.type_id, {}, "#FF0000");
+        EXPECT_EQ(tool->kind(), PrimitiveKind::Fibonacci);
+        EXPECT_EQ(tool->display_name(), builtin_display_name(c.type_id));
+        EXPECT_EQ(tool->data().width, 1.0);
+        if (c.levels.empty()) {
+            EXPECT_FALSE(tool->level_configs().has_value());
+            EXPECT_FALSE(tool->set_level_configs(level_configs_from_ratios({0.5})));
+        } else {
+            EXPECT_EQ(tool->level_configs(), level_configs_from_ratios(c.levels));
+            EXPECT_TRUE(tool->set_level_configs(level_configs_from_ratios({0.5})));
+            EXPECT_EQ(tool->level_configs(), level_configs_from_ratios({0.5}));
+        }
+        tool->set_points(Points{{1, 2}});
+        EXPECT_EQ(tool->points()[0], (PrimitivePoint{1, 2}));
+        EXPECT_EQ(tool->points()[1], (PrimitivePoint{20, 10}));
+        tool->translate(1, 1);
+        EXPECT_EQ(tool->points()[1], (PrimitivePoint{21, 11}));
+    }
+}
+
+TEST(FibGeometricTools, TextAnchors) {
+    // Box rule over the two mapped points: 10 px in, half a font size (7) more vertically.
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<Primitive>()> tool;
+        TextAlign h_align;
+        TextAlign v_align;
+        std::optional<TextAnchor> expected;
+    };
+    const Case cases[] = {
+        {"arcs", [] { return make<FibArcs>({{100, 300}, {0, 100}}); }, TextAlign::Start,
+         TextAlign::Start, TextAnchor::make("#2196F3", 10, 117)},
+        {"circles", [] { return make<FibCircles>({{100, 300}, {0, 100}}); }, TextAlign::End,
+         TextAlign::End, TextAnchor::make("#2196F3", 90, 283)},
+        {"spiral", [] { return make<FibSpiral>({{100, 300}, {0, 100}}); }, TextAlign::Center,
+         TextAlign::Center, TextAnchor::make("#2196F3", 50, 200)},
+        {"fan rotated with p1 → p2, unfolded",
+         [] { return make<FibFan>({{100, 0}, {0, 100}}); }, TextAlign::Center, TextAlign::Center,
+         TextAnchor::with_rotation("#2196F3", 50, 50, std::atan2(100.0, -100.0))},
+        {"speed resistance has no label", [] { return make<FibSpeedResistance>({}); },
+         TextAlign::Center, TextAlign::Center, std::nullopt},
+        {"wedge has no label", [] { return make<FibWedge>({}); }, TextAlign::Center,
+         TextAlign::Center, std::nullopt},
+    };
+    RecordingContext context;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto tool = c.tool();
+        EXPECT_FALSE(tool->text_anchor(context).has_value());
+        tool->data_mut().text = PrimitiveText::make("label");
+        tool->data_mut().text->h_align = c.h_align;
+        tool->data_mut().text->v_align = c.v_align;
+        EXPECT_EQ(tool->text_anchor(context), c.expected);
+    }
+}
+
+TEST(FibGeometricTools, Json) {
+    struct Case {
+        std::string_view type_id;
+        std::vector<std::string> keys;
+    };
+    const Case cases[] = {
+        {"fib_fan", {"data", "bar1", "price1", "bar2", "price2", "levels", "show_labels", "extend"}},
+        {"fib_speed_resistance",
+         {"data", "bar1", "price1", "bar2", "price2", "levels", "show_labels", "reverse"}},
+        {"fib_arcs",
+         {"data", "bar1", "price1", "bar2", "price2", "levels", "show_labels", "full_circle"}},
+        {"fib_circles",
+         {"data", "center_bar", "center_price", "edge_bar", "edge_price", "levels", "show_labels"}},
+        {"fib_spiral",
+         {"data", "center_bar", "center_price", "edge_bar", "edge_price", "rotations", "clockwise",
+          "flip_horizontal", "flip_vertical"}},
+        {"fib_wedge",
+         {"data", "bar1", "price1", "bar2", "price2", "bar3", "price3", "levels", "show_labels",
+          "fill", "fill_opacity"}},
+    };
+    const auto registry = PrimitiveRegistry::global().read();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type_id);
+        const auto tool = registry->create(c.type_id, {}, "#2196F3");
+        const auto json = nlohmann::ordered_json::parse(tool->to_json());
+        std::vector<std::string> keys;
+        for (const auto& item : json.items()) keys.push_back(item.key());
+        EXPECT_EQ(keys, c.keys);
+        EXPECT_EQ(tool->clone_box()->to_json(), tool->to_json());
+    }
+    EXPECT_TRUE(registry->create("fib_spiral", {}, "#2196F3")
+                    ->to_json()
+                    .ends_with(R"("center_bar":0.0,"center_price":0.0,"edge_bar":20.0,)"
+                               R"("edge_price":10.0,"rotations":3.0,"clockwise":true,)"
+                               R"("flip_horizontal":false,"flip_vertical":false})"));
+}
+
+}  // namespace
+}  // namespace mirovak

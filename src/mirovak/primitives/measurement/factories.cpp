@@ -1,10 +1,14 @@
 #include "mirovak/primitives/family_factories.hpp"
+#include "mirovak/primitives/measurement/date_range.hpp"
+#include "mirovak/primitives/measurement/price_date_range.hpp"
+#include "mirovak/primitives/measurement/price_range.hpp"
 
 namespace mirovak {
 
-// Factories of this family, added with table.add<Tool>() as each tool is built:
-// price_range, date_range, price_date_range.
-// Until then these types are registered without a factory and create nothing.
-void register_measurement_factories(FactoryTable& table) { (void)table; }
+void register_measurement_factories(FactoryTable& table) {
+    table.add<PriceRange>();
+    table.add<DateRange>();
+    table.add<PriceDateRange>();
+}
 
 }  // namespace mirovak

@@ -1,0 +1,22 @@
+#pragma once
+// Label texts and the band colour shared by the measurement tools.
+//
+//   price difference                 "12.50"            |price2 − price1|, two decimals
+//   percentage                       "10.00%"           of price1; 0 when price1 is 0
+//   price difference with percentage "10.00 (10.00%)"
+//   bar count                        "20 bars" / "20"   |bar2 − bar1|, whole, ties to even
+
+#include <string>
+#include <string_view>
+
+namespace mirovak {
+
+std::string price_difference_label(double price1, double price2);
+std::string percentage_label(double price1, double price2);
+std::string price_difference_with_percentage_label(double price1, double price2);
+std::string bar_count_label(double bar1, double bar2, bool with_unit);
+
+// The stroke colour text with the alpha digits "40" appended.
+std::string band_color(std::string_view stroke);
+
+}  // namespace mirovak

@@ -1,0 +1,62 @@
+#include "mirovak/primitives/measurement/price_range.hpp"
+
+#include <cmath>
+
+#include "mirovak/primitives/measurement/measure_labels.hpp"
+#include "mirovak/primitives/snapping.hpp"
+
+namespace mirovak {
+
+std::unique_ptr<Primitive> PriceRange::create(std::span<const PrimitivePoint> points,
+                                              std::string_view color) {
+    auto tool = std::make_unique<PriceRange>(factory_data(color, 2.0));
+    if (!points.empty()) {
+        tool->bar = points[0].bar;
+        tool->price1 = points[0].price;
+    }
+    tool->price2 = points.size() > 1 ? points[1].price : tool->price1 + 10.0;
+    return tool;
+}
+
+std::string PriceRange::label() const {
+    if (!show_percentage) return price_difference_label(price1, price2);
+    if (show_pips) return price_difference_with_percentage_label(price1, price2);
+    return percentage_label(price1, price2);
+}
+
+void PriceRange::render(RenderContext& context, bool) const {
+    const PixelSnapper crisp(context.dpr());
+    const double x = context.bar_to_x(bar);
+    const double y1 = context.price_to_y(price1);
+    const double y2 = context.price_to_y(price2);
+    const double top = std::fmin(y1, y2);
+    const double height = std::fmax(y1, y2) - top;
+    const double width = context.width();
+
+    context.set_fill_color(band_color(data_.color.stroke));
+    context.fill_rect(0.0, crisp(top), width, height);
+
+    context.set_stroke_color(data_.color.stroke);
+    context.set_line_style(PrimitiveLineStyle::solid);
+    context.set_stroke_width(data_.width);
+    for (const double y : {y1, y2}) {
+        context.begin_path();
+        context.move_to(0.0, crisp(y));
+        context.line_to(width, crisp(y));
+        context.stroke();
+    }
+
+    context.set_fill_color(data_.color.stroke);
+    context.set_font("12px sans-serif");
+    context.fill_text(label(), crisp(x + 10.0), crisp(top + height / 2));
+}
+
+void PriceRange::write_fields(JsonFields& out) const {
+    out.field("bar", bar)
+        .field("price1", price1)
+        .field("price2", price2)
+        .field("show_percentage", show_percentage)
+        .field("show_pips", show_pips);
+}
+
+}  // namespace mirovak

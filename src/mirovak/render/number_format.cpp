@@ -35,8 +35,12 @@ char* write_fixed(char* out, double value, int decimals) noexcept {
         if (std::fabs(fraction - 0.5) > 0x1p-10) {
             std::uint64_t digits = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
             if (std::signbit(value)) *out++ = '-';
-            char buffer[24];
-            char* end = buffer + sizeof buffer;
+            // Digits are written backwards to `end`; the copy below always
+            // moves a whole window of `window` bytes (a few register moves
+            // instead of a call), which fits both the buffer and `out`.
+            constexpr std::size_t window = 24;
+            char buffer[2 * window];
+            char* end = buffer + window;
             char* begin = end;
             for (int i = 0; i < decimals; ++i) {
                 *--begin = static_cast<char>('0' + digits % 10);
@@ -48,7 +52,7 @@ char* write_fixed(char* out, double value, int decimals) noexcept {
                 digits /= 10;
             } while (digits != 0);
             const std::size_t length = static_cast<std::size_t>(end - begin);
-            std::memcpy(out, begin, length);
+            std::memcpy(out, begin, window);
             return out + length;
         }
     }

@@ -1,6 +1,7 @@
 #include "mirovak/render/svg_backend.hpp"
 
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 
 #include "mirovak/render/number_format.hpp"
@@ -33,10 +34,21 @@ bool commands_finite(std::span<const PathCommand> commands) {
 }
 
 // Writes `name="N2"` preceded by nothing: callers supply the separating blank.
+// Name, number and closing quote go out in one append: this runs for nearly
+// every number of a chart.
 void attribute(std::string& out, std::string_view name_and_quote, double value) {
-    out.append(name_and_quote);
-    append_fixed2(out, value);
-    out.push_back('"');
+    constexpr std::size_t longest_name = 32;
+    if (name_and_quote.size() > longest_name) {
+        out.append(name_and_quote);
+        append_fixed2(out, value);
+        out.push_back('"');
+        return;
+    }
+    char buffer[longest_name + max_number_chars + 1];
+    std::memcpy(buffer, name_and_quote.data(), name_and_quote.size());
+    char* end = write_fixed(buffer + name_and_quote.size(), value, 2);
+    *end++ = '"';
+    out.append(buffer, static_cast<std::size_t>(end - buffer));
 }
 
 void stroke_attributes(std::string& out, const LineStyle& style) {

@@ -1,10 +1,16 @@
 #include "mirovak/primitives/family_factories.hpp"
+#include "mirovak/primitives/gann/gann_box.hpp"
+#include "mirovak/primitives/gann/gann_fan.hpp"
+#include "mirovak/primitives/gann/gann_square.hpp"
+#include "mirovak/primitives/gann/gann_square_fixed.hpp"
 
 namespace mirovak {
 
-// Factories of this family, added with table.add<Tool>() as each tool is built:
-// gann_box, gann_square_fixed, gann_square, gann_fan.
-// Until then these types are registered without a factory and create nothing.
-void register_gann_factories(FactoryTable& table) { (void)table; }
+void register_gann_factories(FactoryTable& table) {
+    table.add<GannBox>();
+    table.add<GannSquareFixed>();
+    table.add<GannSquare>();
+    table.add<GannFan>();
+}
 
 }  // namespace mirovak

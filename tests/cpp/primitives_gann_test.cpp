@@ -1,0 +1,292 @@
+// Gann tools: box, square, fixed square and fan, drawn through a recording
+// context with an identity mapping (bar = x, price = y) on an 800 × 600 area.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "mirovak/primitives/gann/gann_box.hpp"
+#include "mirovak/primitives/gann/gann_fan.hpp"
+#include "mirovak/primitives/gann/gann_square.hpp"
+#include "mirovak/primitives/gann/gann_square_fixed.hpp"
+#include "mirovak/primitives/registry.hpp"
+#include "support/expected_calls.hpp"
+#include "support/recording_context.hpp"
+
+namespace mirovak {
+namespace {
+
+using testing::call_text;
+using testing::quoted_call_text;
+using testing::RecordingContext;
+using Calls = std::vector<std::string>;
+using Points = std::vector<PrimitivePoint>;
+
+template <typename Tool>
+std::unique_ptr<Tool> make(Points points) {
+    auto tool = Tool::create(points, "#2196F3");
+    return std::unique_ptr<Tool>(static_cast<Tool*>(tool.release()));
+}
+
+Calls rendered(const Primitive& tool) {
+    RecordingContext context;
+    tool.render(context, false);
+    return context.calls;
+}
+
+Calls concat(std::initializer_list<Calls> parts) {
+    Calls all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+Calls path(double x1, double y1, double x2, double y2) {
+    return {"begin_path()", call_text("move_to", {x1, y1}), call_text("line_to", {x2, y2}),
+            "stroke()"};
+}
+
+Calls rect(double x, double y, double w, double h) {
+    return {"begin_path()", call_text("rect", {x, y, w, h}), "stroke()"};
+}
+
+const Calls setup{quoted_call_text("set_stroke_color", "#2196F3"), "set_stroke_width(1)",
+                  "set_line_dash([])"};
+const Calls dash_reset{"set_line_dash([])"};
+
+TEST(GannFan, RaysMeasureSlopesOverOneHundredBars) {
+    auto fan = make<GannFan>({{0, 100}, {20, 120}});
+    EXPECT_EQ(fan->base_slope(), 100);
+    EXPECT_EQ(fan->ray_target(gann_fan_slopes[4]), (PrimitivePoint{100, 200}));   // 1x1
+    EXPECT_EQ(fan->ray_target(gann_fan_slopes[0]), (PrimitivePoint{100, 900}));   // 8x1
+    EXPECT_EQ(fan->ray_target(gann_fan_slopes[8]), (PrimitivePoint{100, 112.5}));  // 1x8
+    fan->upward = false;
+    EXPECT_EQ(fan->ray_target(gann_fan_slopes[4]), (PrimitivePoint{100, 0}));
+    // p2 sets only the scale: falling p1–p2 still rises when upward.
+    EXPECT_EQ(make<GannFan>({{0, 100}, {20, 80}})->ray_target(gann_fan_slopes[4]),
+              (PrimitivePoint{100, 200}));
+    EXPECT_EQ(make<GannFan>({{5, 100}, {5, 300}})->base_slope(), 100);
+    EXPECT_EQ(make<GannFan>({{0, 100}, {10, 105}})->base_slope(), 50);
+}
+
+TEST(GannTools, RenderAsExactCallSequences) {
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<Primitive>()> tool;
+        Calls expected;
+    };
+    const Case cases[] = {
+        {"fan unextended: nine rays to their targets",
+         [] {
+             auto tool = make<GannFan>({{0, 100}, {20, 120}});
+             tool->extend = false;
+             return tool;
+         },
+         concat({setup, path(0.5, 100.5, 100.5, 900.5), path(0.5, 100.5, 100.5, 500.5),
+                 path(0.5, 100.5, 100.5, 400.5), path(0.5, 100.5, 100.5, 300.5),
+                 path(0.5, 100.5, 100.5, 200.5), path(0.5, 100.5, 100.5, 150.5),
+                 path(0.5, 100.5, 100.5, 133.5), path(0.5, 100.5, 100.5, 125.5),
+                 path(0.5, 100.5, 100.5, 113.5), dash_reset})},
+        {"fan of a flat move: every ray runs 2 × (W + H) along the horizontal",
+         [] { return make<GannFan>({{0, 10}, {50, 10}}); },
+         [] {
+             Calls calls = setup;
+             for (int i = 0; i < 9; ++i) {
+                 const Calls ray = path(0.5, 10.5, 2800.5, 10.5);
+                 calls.insert(calls.end(), ray.begin(), ray.end());
+             }
+             calls.push_back("set_line_dash([])");
+             return calls;
+         }()},
+        {"box: outline, interleaved grid lines, diagonals last",
+         [] { return make<GannBox>({{100, 80}, {0, 0}}); },
+         concat({setup, rect(0.5, 0.5, 100, 80), path(25.5, 0.5, 25.5, 80.5),
+                 path(0.5, 20.5, 100.5, 20.5), path(50.5, 0.5, 50.5, 80.5),
+                 path(0.5, 40.5, 100.5, 40.5), path(75.5, 0.5, 75.5, 80.5),
+                 path(0.5, 60.5, 100.5, 60.5), path(0.5, 0.5, 100.5, 80.5),
+                 path(0.5, 80.5, 100.5, 0.5), dash_reset})},
+        {"box with one division has no grid",
+         [] {
+             auto tool = make<GannBox>({{0, 0}, {100, 80}});
+             tool->divisions = 1;
+             return tool;
+         },
+         concat({setup, rect(0.5, 0.5, 100, 80), path(0.5, 0.5, 100.5, 80.5),
+                 path(0.5, 80.5, 100.5, 0.5), dash_reset})},
+        {"box of coinciding points is a zero-size rectangle",
+         [] {
+             auto tool = make<GannBox>({{10, 10}, {10, 10}});
+             tool->show_grid = false;
+             return tool;
+         },
+         concat({setup, rect(10.5, 10.5, 0, 0), path(10.5, 10.5, 10.5, 10.5),
+                 path(10.5, 10.5, 10.5, 10.5), dash_reset})},
+        {"square: outer box, two inner boxes, centre cross, diagonals",
+         [] { return make<GannSquare>({{0, 0}, {120, 60}}); },
+         concat({setup, rect(0.5, 0.5, 120, 60), rect(40.5, 20.5, 40, 20), rect(20.5, 10.5, 80, 40),
+                 path(0.5, 30.5, 120.5, 30.5), path(60.5, 0.5, 60.5, 60.5),
+                 path(0.5, 0.5, 120.5, 60.5), path(0.5, 60.5, 120.5, 0.5), dash_reset})},
+        {"square without inner boxes, cross or diagonals",
+         [] {
+             auto tool = make<GannSquare>({{0, 0}, {120, 60}});
+             tool->levels = 0;
+             tool->show_cardinal = false;
+             tool->show_ordinal = false;
+             return tool;
+         },
+         concat({setup, rect(0.5, 0.5, 120, 60), dash_reset})},
+        {"fixed square: closed outline, diagonals, centre cross",
+         [] { return make<GannSquareFixed>({{50, 100}}); },
+         concat({setup,
+                 {"begin_path()", "move_to(40.5,105.5)", "line_to(60.5,105.5)",
+                  "line_to(60.5,95.5)", "line_to(40.5,95.5)", "close_path()", "stroke()"},
+                 path(40.5, 105.5, 60.5, 95.5), path(60.5, 105.5, 40.5, 95.5),
+                 path(40.5, 100.5, 60.5, 100.5), path(50.5, 95.5, 50.5, 105.5), dash_reset})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(rendered(*c.tool()), c.expected);
+    }
+}
+
+TEST(GannSquareFixed, SizesFromTheCorner) {
+    struct Case {
+        Points given;
+        Points expected;  // centre and upper-right corner
+        double bar_size, price_size;
+    };
+    const Case cases[] = {
+        {{}, {{0, 100}, {10, 105}}, 20, 10},
+        {{{7, 50}}, {{7, 50}, {17, 55}}, 20, 10},
+        {{{10, 100}, {15, 104}}, {{10, 100}, {15, 104}}, 10, 8},
+        {{{10, 100}, {5, 96}}, {{10, 100}, {15, 104}}, 10, 8},
+        {{{10, 100}, {10.2, 100.1}}, {{10, 100}, {10.5, 100.5}}, 1, 1},
+        {{{10, 100}, {std::nan(""), 100.1}}, {{10, 100}, {10.5, 100.5}}, 1, 1},
+    };
+    for (const auto& c : cases) {
+        auto tool = make<GannSquareFixed>(c.given);
+        EXPECT_EQ(tool->points(), c.expected);
+        EXPECT_EQ(tool->bar_size, c.bar_size);
+        EXPECT_EQ(tool->price_size, c.price_size);
+    }
+    auto tool = make<GannSquareFixed>({{10, 100}, {15, 104}});
+    tool->set_points(Points{{0, 0}});
+    EXPECT_EQ(tool->points(), (Points{{0, 0}, {5, 4}}));
+    tool->set_points(Points{{0, 0}, {1, 30}});
+    EXPECT_EQ(tool->points(), (Points{{0, 0}, {1, 30}}));
+    tool->translate(2, 3);
+    EXPECT_EQ(tool->points(), (Points{{2, 3}, {3, 33}}));
+    tool->set_points(Points{});
+    EXPECT_EQ(tool->points(), (Points{{2, 3}, {3, 33}}));
+}
+
+TEST(GannTools, FactoriesAndPoints) {
+    struct Case {
+        std::string_view type_id;
+        Points from_none, from_one;
+    };
+    const Case cases[] = {
+        {"gann_box", {{0, 0}, {20, -10}}, {{5, 50}, {25, 40}}},
+        {"gann_square_fixed", {{0, 100}, {10, 105}}, {{5, 50}, {15, 55}}},
+        {"gann_square", {{0, 0}, {20, -20}}, {{5, 50}, {25, 30}}},
+        {"gann_fan", {{0, 0}, {20, 20}}, {{5, 50}, {25, 70}}},
+    };
+    const auto registry = PrimitiveRegistry::global().read();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type_id);
+        auto tool = registry->create(c.type_id, {}, "#FF0000");
+        ASSERT_NE(tool, nullptr);
+        EXPECT_EQ(tool->points(), c.from_none);
+        EXPECT_EQ(registry->create(c.type_id, Points{{5, 50}}, "#FF0000")->points(), c.from_one);
+        EXPECT_EQ(tool->kind(), PrimitiveKind::Gann);
+        EXPECT_EQ(tool->display_name(), builtin_display_name(c.type_id));
+        EXPECT_EQ(tool->data().width, 1.0);
+        EXPECT_EQ(tool->data().color, PrimitiveColor::make("#FF0000"));
+        // Marked with levels in the registry, but none to configure.
+        EXPECT_FALSE(tool->level_configs().has_value());
+        EXPECT_FALSE(tool->set_level_configs(level_configs_from_ratios({0.5})));
+    }
+    for (std::string_view type_id : {"gann_box", "gann_square", "gann_fan"}) {
+        auto tool = registry->create(type_id, Points{{1, 2}, {3, 4}, {5, 6}}, "#000");
+        EXPECT_EQ(tool->points(), (Points{{1, 2}, {3, 4}}));
+        tool->set_points(Points{{9, 9}});
+        tool->translate(1, -1);
+        EXPECT_EQ(tool->points(), (Points{{10, 8}, {4, 3}}));
+    }
+}
+
+TEST(GannTools, TextAnchors) {
+    // Box rule: 10 px in, half a font size (7) more vertically. The fan uses
+    // the pivot rule: fractions 0.2 / 0.5 / 0.8 and 14 × 0.5 + 5 = 12 px off.
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<Primitive>()> tool;
+        TextAlign h_align;
+        TextAlign v_align;
+        TextAnchor expected;
+    };
+    const Case cases[] = {
+        {"box start", [] { return make<GannBox>({{100, 300}, {0, 100}}); }, TextAlign::Start,
+         TextAlign::Start, TextAnchor::make("#2196F3", 10, 117)},
+        {"square end", [] { return make<GannSquare>({{100, 300}, {0, 100}}); }, TextAlign::End,
+         TextAlign::End, TextAnchor::make("#2196F3", 90, 283)},
+        {"fixed square centre", [] { return make<GannSquareFixed>({{50, 100}, {60, 120}}); },
+         TextAlign::Center, TextAlign::Center, TextAnchor::make("#2196F3", 50, 100)},
+        {"fixed square start: top is the mapped upper price",
+         [] { return make<GannSquareFixed>({{50, 100}, {60, 120}}); }, TextAlign::Start,
+         TextAlign::Start, TextAnchor::make("#2196F3", 50, 137)},
+        {"fan along p1 → p2", [] { return make<GannFan>({{0, 100}, {100, 100}}); }, TextAlign::End,
+         TextAlign::Start, TextAnchor::with_rotation("#2196F3", 80, 88, 0)},
+        {"fan of coinciding points: at p1", [] { return make<GannFan>({{30, 40}, {30, 40}}); },
+         TextAlign::End, TextAlign::End, TextAnchor::make("#2196F3", 30, 40)},
+    };
+    RecordingContext context;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto tool = c.tool();
+        EXPECT_FALSE(tool->text_anchor(context).has_value());
+        tool->data_mut().text = PrimitiveText::make("label");
+        tool->data_mut().text->h_align = c.h_align;
+        tool->data_mut().text->v_align = c.v_align;
+        EXPECT_EQ(tool->text_anchor(context), c.expected);
+    }
+}
+
+TEST(GannTools, Json) {
+    struct Case {
+        std::string_view type_id;
+        std::vector<std::string> keys;
+    };
+    const Case cases[] = {
+        {"gann_box", {"data", "bar1", "price1", "bar2", "price2", "show_labels", "show_grid", "divisions"}},
+        {"gann_square",
+         {"data", "bar1", "price1", "bar2", "price2", "show_labels", "show_cardinal", "show_ordinal",
+          "levels"}},
+        {"gann_square_fixed",
+         {"data", "center_bar", "center_price", "bar_size", "price_size", "show_labels",
+          "show_numbers"}},
+        {"gann_fan", {"data", "bar1", "price1", "bar2", "price2", "show_labels", "extend", "upward"}},
+    };
+    const auto registry = PrimitiveRegistry::global().read();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type_id);
+        const auto tool = registry->create(c.type_id, {}, "#2196F3");
+        const auto json = nlohmann::ordered_json::parse(tool->to_json());
+        std::vector<std::string> keys;
+        for (const auto& item : json.items()) keys.push_back(item.key());
+        EXPECT_EQ(keys, c.keys);
+        EXPECT_EQ(tool->clone_box()->to_json(), tool->to_json());
+    }
+    EXPECT_EQ(registry->create("gann_box", {}, "#2196F3")->to_json(),
+              R"({"data":{"id":0,"type_id":"gann_box","display_name":"Gann Box",)"
+              R"("color":{"stroke":"#2196F3","fill":null},"width":1.0,"style":"solid","text":null,)"
+              R"("locked":false,"visible":true,"z_order":0,"timeframe_visibility":null,)"
+              R"("sync_mode":"None","pane_id":null,"window_id":null},"bar1":0.0,"price1":0.0,)"
+              R"("bar2":20.0,"price2":-10.0,"show_labels":true,"show_grid":true,"divisions":4})");
+    EXPECT_TRUE(make<GannSquare>({})->to_json().ends_with(
+        R"("show_labels":true,"show_cardinal":true,"show_ordinal":true,"levels":3})"));
+}
+
+}  // namespace
+}  // namespace mirovak

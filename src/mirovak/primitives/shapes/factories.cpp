@@ -1,11 +1,28 @@
 #include "mirovak/primitives/family_factories.hpp"
+#include "mirovak/primitives/shapes/arc.hpp"
+#include "mirovak/primitives/shapes/circle.hpp"
+#include "mirovak/primitives/shapes/curve.hpp"
+#include "mirovak/primitives/shapes/double_curve.hpp"
+#include "mirovak/primitives/shapes/ellipse.hpp"
+#include "mirovak/primitives/shapes/path.hpp"
+#include "mirovak/primitives/shapes/polyline.hpp"
+#include "mirovak/primitives/shapes/rectangle.hpp"
+#include "mirovak/primitives/shapes/rotated_rectangle.hpp"
+#include "mirovak/primitives/shapes/triangle.hpp"
 
 namespace mirovak {
 
-// Factories of this family, added with table.add<Tool>() as each tool is built:
-// rectangle, circle, ellipse, triangle, arc, polyline, path,
-// rotated_rectangle, curve, double_curve.
-// Until then these types are registered without a factory and create nothing.
-void register_shape_factories(FactoryTable& table) { (void)table; }
+void register_shape_factories(FactoryTable& table) {
+    table.add<Rectangle>();
+    table.add<Circle>();
+    table.add<Ellipse>();
+    table.add<Triangle>();
+    table.add<Arc>();
+    table.add<Polyline>();
+    table.add<Path>();
+    table.add<RotatedRectangle>();
+    table.add<Curve>();
+    table.add<DoubleCurve>();
+}
 
 }  // namespace mirovak

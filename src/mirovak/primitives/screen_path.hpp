@@ -1,0 +1,47 @@
+#pragma once
+// Anchor points mapped to pixels and the path tracing shared by tools drawn
+// through a list of vertices (polygons, zig-zags, freehand strokes).
+//
+//   to_screen        (bar, price) -> pixels through the context's mapping
+//   trace_vertices   move_to the first vertex, line_to the others
+//   trace_smoothed   a stroke through the midpoints of successive vertices,
+//                    bent by quadratic segments at the interior vertices
+
+#include <span>
+#include <vector>
+
+#include "mirovak/primitives/render_context.hpp"
+#include "mirovak/primitives/snapping.hpp"
+#include "mirovak/primitives/types.hpp"
+
+namespace mirovak {
+
+struct ScreenPoint {
+    double x = 0.0;
+    double y = 0.0;
+
+    friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
+};
+
+inline ScreenPoint to_screen(const RenderContext& context, PrimitivePoint point) {
+    return {context.bar_to_x(point.bar), context.price_to_y(point.price)};
+}
+
+std::vector<ScreenPoint> to_screen(const RenderContext& context,
+                                   std::span<const PrimitivePoint> points);
+
+inline ScreenPoint midpoint(ScreenPoint a, ScreenPoint b) noexcept {
+    return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+}
+
+// Nothing for an empty list. Snapped when `crisp` is given.
+void trace_vertices(RenderContext& context, std::span<const ScreenPoint> vertices,
+                    const PixelSnapper* crisp = nullptr);
+
+// With three or more vertices: move_to P0, line_to the midpoint of P0 and P1,
+// for each interior Pk a quadratic_curve_to with control Pk ending at the
+// midpoint of Pk and Pk+1, then line_to the last vertex. Fewer vertices are
+// traced as straight segments. Never snapped.
+void trace_smoothed(RenderContext& context, std::span<const ScreenPoint> vertices);
+
+}  // namespace mirovak

@@ -1,10 +1,16 @@
+#include "mirovak/primitives/arrows/arrow_down.hpp"
+#include "mirovak/primitives/arrows/arrow_line.hpp"
+#include "mirovak/primitives/arrows/arrow_marker.hpp"
+#include "mirovak/primitives/arrows/arrow_up.hpp"
 #include "mirovak/primitives/family_factories.hpp"
 
 namespace mirovak {
 
-// Factories of this family, added with table.add<Tool>() as each tool is built:
-// arrow_marker, arrow_line, arrow_up, arrow_down.
-// Until then these types are registered without a factory and create nothing.
-void register_arrow_factories(FactoryTable& table) { (void)table; }
+void register_arrow_factories(FactoryTable& table) {
+    table.add<ArrowMarker>();
+    table.add<ArrowLine>();
+    table.add<ArrowUp>();
+    table.add<ArrowDown>();
+}
 
 }  // namespace mirovak

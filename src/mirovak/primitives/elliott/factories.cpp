@@ -1,11 +1,18 @@
+#include "mirovak/primitives/elliott/elliott_correction.hpp"
+#include "mirovak/primitives/elliott/elliott_double_combo.hpp"
+#include "mirovak/primitives/elliott/elliott_impulse.hpp"
+#include "mirovak/primitives/elliott/elliott_triangle.hpp"
+#include "mirovak/primitives/elliott/elliott_triple_combo.hpp"
 #include "mirovak/primitives/family_factories.hpp"
 
 namespace mirovak {
 
-// Factories of this family, added with table.add<Tool>() as each tool is built:
-// elliott_impulse, elliott_correction, elliott_triangle,
-// elliott_double_combo, elliott_triple_combo.
-// Until then these types are registered without a factory and create nothing.
-void register_elliott_factories(FactoryTable& table) { (void)table; }
+void register_elliott_factories(FactoryTable& table) {
+    table.add<ElliottImpulse>();
+    table.add<ElliottCorrection>();
+    table.add<ElliottTriangle>();
+    table.add<ElliottDoubleCombo>();
+    table.add<ElliottTripleCombo>();
+}
 
 }  // namespace mirovak

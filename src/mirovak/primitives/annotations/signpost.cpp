@@ -1,0 +1,72 @@
+#include "mirovak/primitives/annotations/signpost.hpp"
+
+#include "mirovak/primitives/annotations/annotation_record.hpp"
+#include "mirovak/primitives/marker_drawing.hpp"
+
+namespace mirovak {
+namespace {
+
+// Unit step in the signpost's direction, in pixels (y grows downwards).
+ScreenPoint direction_step(SignpostDirection direction) noexcept {
+    switch (direction) {
+        case SignpostDirection::Right: return {1, 0};
+        case SignpostDirection::Left: return {-1, 0};
+        case SignpostDirection::Up: return {0, -1};
+        case SignpostDirection::Down: return {0, 1};
+    }
+    return {1, 0};
+}
+
+}  // namespace
+
+std::string_view signpost_direction_name(SignpostDirection direction) noexcept {
+    switch (direction) {
+        case SignpostDirection::Right: return "Right";
+        case SignpostDirection::Left: return "Left";
+        case SignpostDirection::Up: return "Up";
+        case SignpostDirection::Down: return "Down";
+    }
+    return "Right";
+}
+
+std::unique_ptr<Primitive> Signpost::create(std::span<const PrimitivePoint> points,
+                                            std::string_view color) {
+    return std::make_unique<Signpost>(annotation_data(factory_data(color, 1.0), "Signpost"),
+                                      first_point_or_origin(points));
+}
+
+void Signpost::render(RenderContext& context, bool) const {
+    const PixelSnapper crisp(context.dpr());
+    const auto [x, y] = to_screen(context, point());
+    std::array<ScreenPoint, 5> box;
+    switch (direction) {
+        case SignpostDirection::Right:
+            box = {{{x, y - 10}, {x + 30, y - 10}, {x + 40, y}, {x + 30, y + 10}, {x, y + 10}}};
+            break;
+        case SignpostDirection::Left:
+            box = {{{x, y - 10}, {x - 30, y - 10}, {x - 40, y}, {x - 30, y + 10}, {x, y + 10}}};
+            break;
+        case SignpostDirection::Up:
+            box = {{{x - 10, y}, {x - 10, y - 30}, {x, y - 40}, {x + 10, y - 30}, {x + 10, y}}};
+            break;
+        case SignpostDirection::Down:
+            box = {{{x - 10, y}, {x - 10, y + 30}, {x, y + 40}, {x + 10, y + 30}, {x + 10, y}}};
+            break;
+    }
+    begin_marker(context, data_);
+    fill_and_stroke_polygon(context, crisp, box);
+}
+
+std::optional<TextAnchor> Signpost::text_anchor(const RenderContext& context) const {
+    if (!data_.text) return std::nullopt;
+    const ScreenPoint step = direction_step(direction);
+    return TextAnchor::make(data_.color.stroke, context.bar_to_x(bar) + 45 * step.x,
+                            context.price_to_y(price) + 45 * step.y);
+}
+
+void Signpost::write_fields(JsonFields& out) const {
+    write_point(out);
+    out.field("text", text).field("direction", signpost_direction_name(direction));
+}
+
+}  // namespace mirovak

@@ -19,6 +19,7 @@
 #include "mirovak/render/svg_render_context.hpp"
 #include "mirovak/render/theme_colors.hpp"
 #include "mirovak/render/time_scale.hpp"
+#include "mirovak/render/tool_text.hpp"
 #include "mirovak/render/value_range.hpp"
 
 namespace mirovak {
@@ -193,7 +194,7 @@ private:
             const std::unique_ptr<Primitive> tool = registry->create(config.type_id, points, config.color);
             if (!tool) continue;
             SvgRenderContext context(backend_, layout_.bars, prices, layout_.plot_width, layout_.height, chart_.dpr);
-            tool->render(context, false);
+            render_configured_tool(*tool, config.text, context, backend_);
         }
     }
 

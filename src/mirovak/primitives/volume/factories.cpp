@@ -1,10 +1,14 @@
 #include "mirovak/primitives/family_factories.hpp"
+#include "mirovak/primitives/volume/anchored_volume_profile.hpp"
+#include "mirovak/primitives/volume/anchored_vwap.hpp"
+#include "mirovak/primitives/volume/fixed_volume_profile.hpp"
 
 namespace mirovak {
 
-// Factories of this family, added with table.add<Tool>() as each tool is built:
-// anchored_vwap, fixed_volume_profile, anchored_volume_profile.
-// Until then these types are registered without a factory and create nothing.
-void register_volume_factories(FactoryTable& table) { (void)table; }
+void register_volume_factories(FactoryTable& table) {
+    table.add<AnchoredVwap>();
+    table.add<FixedVolumeProfile>();
+    table.add<AnchoredVolumeProfile>();
+}
 
 }  // namespace mirovak

@@ -1,0 +1,40 @@
+#pragma once
+// Anchored volume profile: a full-height line at the anchor bar with a
+// schematic profile growing right from it towards the right edge, an optional
+// point of control at mid-height and an anchor dot.
+
+#include <cstdint>
+
+#include "mirovak/primitives/primitive_base.hpp"
+
+namespace mirovak {
+
+class AnchoredVolumeProfile final : public PrimitiveBase<AnchoredVolumeProfile> {
+public:
+    static constexpr std::string_view type_key = "anchored_volume_profile";
+    static constexpr PrimitiveKind tool_kind = PrimitiveKind::Measurement;
+    static constexpr MissingPointsRule missing_points = MissingPointsRule::Prefix;
+
+    double anchor_bar = 0.0;
+    std::uint16_t rows = 24;
+    bool show_poc = true;
+
+    static constexpr auto anchor_fields() {
+        return std::array{
+            AnchorField<AnchoredVolumeProfile>{&AnchoredVolumeProfile::anchor_bar, nullptr}};
+    }
+
+    // The anchor bar from the first point (0); further points are ignored.
+    static std::unique_ptr<Primitive> create(std::span<const PrimitivePoint> points,
+                                             std::string_view color);
+
+    explicit AnchoredVolumeProfile(PrimitiveData data) : PrimitiveBase(std::move(data)) {}
+
+    void render(RenderContext& context, bool selected) const override;
+    std::optional<TextAnchor> text_anchor(const RenderContext&) const override {
+        return std::nullopt;
+    }
+    void write_fields(JsonFields& out) const;
+};
+
+}  // namespace mirovak

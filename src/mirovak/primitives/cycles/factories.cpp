@@ -1,10 +1,14 @@
+#include "mirovak/primitives/cycles/cycle_lines.hpp"
+#include "mirovak/primitives/cycles/sine_wave.hpp"
+#include "mirovak/primitives/cycles/time_cycles.hpp"
 #include "mirovak/primitives/family_factories.hpp"
 
 namespace mirovak {
 
-// Factories of this family, added with table.add<Tool>() as each tool is built:
-// cycle_lines, time_cycles, sine_wave.
-// Until then these types are registered without a factory and create nothing.
-void register_cycle_factories(FactoryTable& table) { (void)table; }
+void register_cycle_factories(FactoryTable& table) {
+    table.add<CycleLines>();
+    table.add<TimeCycles>();
+    table.add<SineWave>();
+}
 
 }  // namespace mirovak

@@ -1,10 +1,12 @@
 #include "mirovak/primitives/family_factories.hpp"
+#include "mirovak/primitives/icons/emoji.hpp"
+#include "mirovak/primitives/icons/image.hpp"
 
 namespace mirovak {
 
-// Factories of this family, added with table.add<Tool>() as each tool is built:
-// image, emoji.
-// Until then these types are registered without a factory and create nothing.
-void register_icon_factories(FactoryTable& table) { (void)table; }
+void register_icon_factories(FactoryTable& table) {
+    table.add<Image>();
+    table.add<Emoji>();
+}
 
 }  // namespace mirovak

@@ -26,6 +26,7 @@ def save(chart, name):
     OUTPUT.mkdir(exist_ok=True)
     svg = chart.render_svg()
     (OUTPUT / f"{name}.svg").write_text(svg, encoding="utf-8")
-    png = resvg_py.svg_to_bytes(svg_string=svg)
+    # The documents name the generic family; map it to the installed DejaVu Sans.
+    png = resvg_py.svg_to_bytes(svg_string=svg, sans_serif_family="DejaVu Sans")
     (OUTPUT / f"{name}.png").write_bytes(bytes(png))
     return svg

@@ -1,0 +1,27 @@
+"""Gallery: the Gann tools on daily bars, one panel each, measured on the
+rally from the low of bar 48 to the high of bar 69."""
+
+from common import new_chart, save
+from panels import Panels
+
+LOW, HIGH = (48, 644), (69, 722)
+
+TOOLS = [
+    ("gann_box", (LOW, HIGH)),
+    ("gann_square", (LOW, (90, 760))),
+    ("gann_square_fixed", ((69, 722), (80, 745))),
+    ("gann_fan", (LOW, HIGH)),
+]
+
+
+def main():
+    charts = []
+    for method, points in TOOLS:
+        chart, _ = new_chart(120, 600, 360)
+        getattr(chart, method)(*points)
+        charts.append((method, chart))
+    save(Panels(charts, columns=2), "gann")
+
+
+if __name__ == "__main__":
+    main()

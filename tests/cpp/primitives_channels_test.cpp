@@ -17,23 +17,26 @@
 #include "mirovak/primitives/channels/regression_trend.hpp"
 #include "mirovak/primitives/registry.hpp"
 #include "mirovak/primitives/translucent_fill.hpp"
+#include "support/call_sequences.hpp"
 #include "support/expected_calls.hpp"
 #include "support/recording_context.hpp"
+#include "support/tool_contract.hpp"
+#include "support/tool_test_helpers.hpp"
+#include "support/typed_tools.hpp"
 
 namespace mirovak {
 namespace {
 
 using testing::call_text;
+using testing::concat;
+using testing::json_keys;
+using testing::make_tool;
+using testing::rendered;
+using testing::segments;
 using testing::RecordingContext;
 using testing::quoted_call_text;
 using Calls = std::vector<std::string>;
 using Points = std::vector<PrimitivePoint>;
-
-template <typename Tool>
-std::unique_ptr<Tool> make(Points points, std::string_view color = "#2196F3") {
-    auto tool = Tool::create(points, color);
-    return std::unique_ptr<Tool>(static_cast<Tool*>(tool.release()));
-}
 
 // Fill of the polygon a, b, c, d (unsnapped) in the given colour.
 Calls filled(const std::string& color, std::vector<std::array<double, 2>> corners) {
@@ -57,12 +60,6 @@ Calls lines(std::vector<std::array<double, 4>> segments, const std::string& dash
     return calls;
 }
 
-Calls concat(std::initializer_list<Calls> parts) {
-    Calls all;
-    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
 const Calls dash_reset{"set_line_dash([])"};
 
 TEST(ChannelTools, RenderAsExactCallSequences) {
@@ -73,18 +70,18 @@ TEST(ChannelTools, RenderAsExactCallSequences) {
     };
     const Case cases[] = {
         {"parallel channel from one point: 5 % offset, default fill",
-         [] { return make<ParallelChannel>({{5, 100}}); },
+         [] { return make_tool<ParallelChannel>({{5, 100}}); },
          concat({filled("#2196F333", {{5, 100}, {15, 100}, {15, 105}, {5, 105}}),
                  lines({{5.5, 100.5, 15.5, 100.5}, {5.5, 105.5, 15.5, 105.5}}), dash_reset})},
         {"parallel channel with the offset from a third point",
          [] {
-             auto tool = make<ParallelChannel>({{10, 200}, {50, 100}, {0, 240}});
+             auto tool = make_tool<ParallelChannel>({{10, 200}, {50, 100}, {0, 240}});
              tool->fill = false;
              return tool;
          },
          concat({lines({{10.5, 200.5, 50.5, 100.5}, {10.5, 240.5, 50.5, 140.5}}), dash_reset})},
         {"regression trend: bands of half-width 2 and a dashed centre",
-         [] { return make<RegressionTrend>({{0, 100}, {20, 110}}); },
+         [] { return make_tool<RegressionTrend>({{0, 100}, {20, 110}}); },
          concat({filled("#2196F333", {{0, 102}, {20, 112}, {20, 108}, {0, 98}}),
                  lines({{0.5, 102.5, 20.5, 112.5}, {0.5, 98.5, 20.5, 108.5}}),
                  {"set_line_dash([4,4])", "begin_path()", "move_to(0.5,100.5)",
@@ -92,7 +89,7 @@ TEST(ChannelTools, RenderAsExactCallSequences) {
                  dash_reset})},
         {"regression trend without centre or fill",
          [] {
-             auto tool = make<RegressionTrend>({{0, 100}, {20, 100}});
+             auto tool = make_tool<RegressionTrend>({{0, 100}, {20, 100}});
              tool->show_center = false;
              tool->fill = false;
              tool->std_dev_mult = 1.0;
@@ -100,15 +97,15 @@ TEST(ChannelTools, RenderAsExactCallSequences) {
          },
          concat({lines({{0.5, 101.5, 20.5, 101.5}, {0.5, 99.5, 20.5, 99.5}}), dash_reset})},
         {"flat channel: sloped line then flat line",
-         [] { return make<FlatTopBottom>({{0, 100}, {20, 120}, {0, 105}}); },
+         [] { return make_tool<FlatTopBottom>({{0, 100}, {20, 120}, {0, 105}}); },
          concat({filled("#2196F333", {{0, 100}, {20, 120}, {20, 105}, {0, 105}}),
                  lines({{0.5, 100.5, 20.5, 120.5}, {0.5, 105.5, 20.5, 105.5}}), dash_reset})},
         {"disjoint channel through four points",
-         [] { return make<DisjointChannel>({{0, 100}, {20, 110}, {5, 90}, {30, 80}}); },
+         [] { return make_tool<DisjointChannel>({{0, 100}, {20, 110}, {5, 90}, {30, 80}}); },
          concat({filled("#2196F333", {{0, 100}, {20, 110}, {30, 80}, {5, 90}}),
                  lines({{0.5, 100.5, 20.5, 110.5}, {5.5, 90.5, 30.5, 80.5}}), dash_reset})},
         {"a stroke too short to cut #RRGGBB from gets no fill",
-         [] { return make<DisjointChannel>({{0, 100}, {20, 110}, {5, 90}, {30, 80}}, "#abc"); },
+         [] { return make_tool<DisjointChannel>({{0, 100}, {20, 110}, {5, 90}, {30, 80}}, "#abc"); },
          concat({{quoted_call_text("set_stroke_color", "#abc"), "set_stroke_width(2)", "set_line_dash([])",
                   "begin_path()", "move_to(0.5,100.5)", "line_to(20.5,110.5)", "stroke()",
                   "begin_path()", "move_to(5.5,90.5)", "line_to(30.5,80.5)", "stroke()"},
@@ -123,7 +120,7 @@ TEST(ChannelTools, RenderAsExactCallSequences) {
 }
 
 TEST(ChannelTools, StyleAndDpr) {
-    auto tool = make<ParallelChannel>({{10, 20}, {30, 40}, {10, 60}});
+    auto tool = make_tool<ParallelChannel>({{10, 20}, {30, 40}, {10, 60}});
     tool->fill = false;
     tool->data_mut().style = PrimitiveLineStyle::dotted;
     RecordingContext context;
@@ -203,7 +200,7 @@ TEST(ChannelTools, FactoryPoints) {
 }
 
 TEST(FlatTopBottom, TypeAndNameFollowTheFlatPrice) {
-    auto tool = make<FlatTopBottom>({{0, 100}, {20, 120}, {0, 105}});
+    auto tool = make_tool<FlatTopBottom>({{0, 100}, {20, 120}, {0, 105}});
     EXPECT_EQ(tool->flat_type, FlatType::Bottom);
     EXPECT_EQ(tool->display_name(), "Flat Bottom");
     tool->set_points(Points{{0, 100}, {20, 120}});  // two pairs keep the flat price
@@ -214,13 +211,13 @@ TEST(FlatTopBottom, TypeAndNameFollowTheFlatPrice) {
     EXPECT_EQ(tool->data().display_name, "Flat Top");
     tool->set_points(Points{{0, 100}, {20, 120}, {3, 110}});  // a tie is Bottom
     EXPECT_EQ(tool->display_name(), "Flat Bottom");
-    EXPECT_EQ(make<FlatTopBottom>({})->display_name(), "Flat Top");
-    EXPECT_EQ(make<FlatTopBottom>({{0, std::nan("")}})->display_name(), "Flat Bottom");
+    EXPECT_EQ(make_tool<FlatTopBottom>({})->display_name(), "Flat Top");
+    EXPECT_EQ(make_tool<FlatTopBottom>({{0, std::nan("")}})->display_name(), "Flat Bottom");
     EXPECT_EQ(tool->to_json().find(R"("flat_type":"Bottom",)") != std::string::npos, true);
 }
 
 TEST(ChannelTools, SetPointsAndTranslate) {
-    auto parallel = make<ParallelChannel>({{0, 100}, {10, 110}, {0, 120}});
+    auto parallel = make_tool<ParallelChannel>({{0, 100}, {10, 110}, {0, 120}});
     parallel->set_points(Points{{1, 1}});
     EXPECT_EQ(parallel->points(), (Points{{0, 100}, {10, 110}, {0, 120}}));
     parallel->set_points(Points{{1, 50}, {2, 60}});
@@ -230,17 +227,17 @@ TEST(ChannelTools, SetPointsAndTranslate) {
     parallel->translate(2, 5);
     EXPECT_EQ(parallel->points(), (Points{{3, 55}, {4, 65}, {3, 45}}));
 
-    auto regression = make<RegressionTrend>({{0, 100}, {10, 110}});
+    auto regression = make_tool<RegressionTrend>({{0, 100}, {10, 110}});
     regression->set_points(Points{{1, 1}});
     EXPECT_EQ(regression->points(), (Points{{0, 100}, {10, 110}}));
 
-    auto flat = make<FlatTopBottom>({{0, 100}, {20, 120}, {0, 105}});
+    auto flat = make_tool<FlatTopBottom>({{0, 100}, {20, 120}, {0, 105}});
     flat->set_points(Points{{1, 1}});
     EXPECT_EQ(flat->points(), (Points{{0, 100}, {20, 120}, {0, 105}}));
     flat->translate(-1, 10);
     EXPECT_EQ(flat->points(), (Points{{-1, 110}, {19, 130}, {-1, 115}}));
 
-    auto disjoint = make<DisjointChannel>({{0, 100}, {10, 110}, {0, 80}, {10, 90}});
+    auto disjoint = make_tool<DisjointChannel>({{0, 100}, {10, 110}, {0, 80}, {10, 90}});
     disjoint->set_points(Points{{1, 1}});
     EXPECT_EQ(disjoint->points(), (Points{{1, 1}, {10, 110}, {0, 80}, {10, 90}}));
     disjoint->set_points(Points{{0, 100}, {10, 110}, {0, 90}});
@@ -260,25 +257,25 @@ TEST(ChannelTools, TextAnchors) {
         double x, y, rotation;
     };
     const Case cases[] = {
-        {"parallel: middle line, start above", [] { return make<ParallelChannel>({{100, 200}, {300, 200}, {100, 240}}); },
+        {"parallel: middle line, start above", [] { return make_tool<ParallelChannel>({{100, 200}, {300, 200}, {100, 240}}); },
          TextAlign::Center, TextAlign::Start, 200, 220 - 15, 0},
-        {"parallel: end, below", [] { return make<ParallelChannel>({{100, 200}, {300, 200}, {100, 240}}); },
+        {"parallel: end, below", [] { return make_tool<ParallelChannel>({{100, 200}, {300, 200}, {100, 240}}); },
          TextAlign::End, TextAlign::End, 300, 220 + 15, 0},
         {"right-to-left parallel: normal not reversed",
-         [] { return make<ParallelChannel>({{300, 200}, {100, 200}, {300, 240}}); },
+         [] { return make_tool<ParallelChannel>({{300, 200}, {100, 200}, {300, 240}}); },
          TextAlign::Start, TextAlign::Start, 300, 220 + 15, 0},
-        {"regression: on the centre line", [] { return make<RegressionTrend>({{0, 0}, {100, 100}}); },
+        {"regression: on the centre line", [] { return make_tool<RegressionTrend>({{0, 0}, {100, 100}}); },
          TextAlign::Center, TextAlign::Center, 50, 50, std::numbers::pi / 4},
         {"regression: start offset along the normal",
-         [] { return make<RegressionTrend>({{0, 0}, {100, 100}}); }, TextAlign::Start,
+         [] { return make_tool<RegressionTrend>({{0, 0}, {100, 100}}); }, TextAlign::Start,
          TextAlign::Start, 15 / std::sqrt(2.0), -15 / std::sqrt(2.0), std::numbers::pi / 4},
         {"flat: between the sloped and the flat line",
-         [] { return make<FlatTopBottom>({{0, 100}, {200, 300}, {0, 0}}); }, TextAlign::Center,
+         [] { return make_tool<FlatTopBottom>({{0, 100}, {200, 300}, {0, 0}}); }, TextAlign::Center,
          TextAlign::Center, 100, 100, std::numbers::pi / 4},
         {"disjoint: between the two lines at the same fraction",
-         [] { return make<DisjointChannel>({{0, 100}, {200, 100}, {50, 300}, {50, 500}}); },
+         [] { return make_tool<DisjointChannel>({{0, 100}, {200, 100}, {50, 300}, {50, 500}}); },
          TextAlign::End, TextAlign::Center, 200, 300, 0},
-        {"zero-length line: normal (0, -1)", [] { return make<RegressionTrend>({{10, 10}, {10, 10}}); },
+        {"zero-length line: normal (0, -1)", [] { return make_tool<RegressionTrend>({{10, 10}, {10, 10}}); },
          TextAlign::Center, TextAlign::End, 10, -5, 0},
     };
     RecordingContext context;
@@ -333,16 +330,20 @@ TEST(ChannelTools, Json) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type_id);
         const auto tool = registry->create(c.type_id, Points{{1, 2}, {3, 4}, {5, 6}}, "#2196F3");
-        const auto json = nlohmann::ordered_json::parse(tool->to_json());
-        std::vector<std::string> keys;
-        for (const auto& item : json.items()) keys.push_back(item.key());
-        EXPECT_EQ(keys, c.keys);
+        EXPECT_EQ(json_keys(*tool), c.keys);
         EXPECT_EQ(tool->clone_box()->to_json(), tool->to_json());
     }
-    const auto parallel = make<ParallelChannel>({{1, 2}, {3, 4}, {5, 6}});
+    const auto parallel = make_tool<ParallelChannel>({{1, 2}, {3, 4}, {5, 6}});
     EXPECT_TRUE(parallel->to_json().ends_with(
         R"("bar1":1.0,"price1":2.0,"bar2":3.0,"price2":4.0,"channel_offset":4.0,)"
         R"("extend_left":false,"extend_right":false,"fill":true,"fill_opacity":0.2})"));
+}
+
+TEST(ChannelTools, HonourTheToolContract) {
+    for (std::string_view type_id :
+         {"parallel_channel", "regression_trend", "flat_top_bottom", "disjoint_channel"}) {
+        testing::expect_tool_contract(type_id);
+    }
 }
 
 }  // namespace

@@ -18,13 +18,22 @@
 #include "mirovak/primitives/fibonacci/fib_spiral.hpp"
 #include "mirovak/primitives/fibonacci/fib_wedge.hpp"
 #include "mirovak/primitives/registry.hpp"
+#include "support/call_sequences.hpp"
 #include "support/expected_calls.hpp"
 #include "support/recording_context.hpp"
+#include "support/tool_contract.hpp"
+#include "support/tool_test_helpers.hpp"
+#include "support/typed_tools.hpp"
 
 namespace mirovak {
 namespace {
 
 using testing::call_text;
+using testing::concat;
+using testing::json_keys;
+using testing::make_tool;
+using testing::rendered;
+using testing::segments;
 using testing::quoted_call_text;
 using testing::RecordingContext;
 using Calls = std::vector<std::string>;
@@ -32,28 +41,11 @@ using Points = std::vector<PrimitivePoint>;
 
 constexpr double pi = std::numbers::pi;
 
-template <typename Tool>
-std::unique_ptr<Tool> make(Points points) {
-    auto tool = Tool::create(points, "#2196F3");
-    return std::unique_ptr<Tool>(static_cast<Tool*>(tool.release()));
-}
-
-Calls rendered(const Primitive& tool, bool record_queries = false) {
+Calls rendered_with_queries(const Primitive& tool) {
     RecordingContext context;
-    context.record_queries = record_queries;
+    context.record_queries = true;
     tool.render(context, false);
     return context.calls;
-}
-
-Calls concat(std::initializer_list<Calls> parts) {
-    Calls all;
-    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-Calls path(double x1, double y1, double x2, double y2) {
-    return {"begin_path()", call_text("move_to", {x1, y1}), call_text("line_to", {x2, y2}),
-            "stroke()"};
 }
 
 const Calls setup{quoted_call_text("set_stroke_color", "#2196F3"), "set_stroke_width(1)",
@@ -73,55 +65,55 @@ TEST(FibGeometricTools, RenderAsExactCallSequences) {
     const Case cases[] = {
         {"fan unextended: base line and a ray per ratio to the vertical through p2",
          [] {
-             auto tool = make<FibFan>({{0, 100}, {10, 200}});
+             auto tool = make_tool<FibFan>({{0, 100}, {10, 200}});
              tool->extend = false;
              return tool;
          },
-         concat({setup, path(0.5, 100.5, 10.5, 200.5), path(0.5, 100.5, 10.5, 124.5),
-                 path(0.5, 100.5, 10.5, 138.5), path(0.5, 100.5, 10.5, 150.5),
-                 path(0.5, 100.5, 10.5, 162.5), path(0.5, 100.5, 10.5, 179.5), dash_reset})},
+         concat({setup, segments({{0.5, 100.5, 10.5, 200.5}}), segments({{0.5, 100.5, 10.5, 124.5}}),
+                 segments({{0.5, 100.5, 10.5, 138.5}}), segments({{0.5, 100.5, 10.5, 150.5}}),
+                 segments({{0.5, 100.5, 10.5, 162.5}}), segments({{0.5, 100.5, 10.5, 179.5}}), dash_reset})},
         {"fan extended to twice the width",
          [] {
-             auto tool = make<FibFan>({{0, 0}, {60, 100}});
+             auto tool = make_tool<FibFan>({{0, 0}, {60, 100}});
              tool->levels = {0.8};
              return tool;
          },
-         concat({setup, path(0.5, 0.5, 60.5, 100.5), path(0.5, 0.5, 960.5, 1280.5), dash_reset})},
+         concat({setup, segments({{0.5, 0.5, 60.5, 100.5}}), segments({{0.5, 0.5, 960.5, 1280.5}}), dash_reset})},
         {"fan ray of zero length adds nothing",
          [] {
-             auto tool = make<FibFan>({{10, 10}, {10, 50}});
+             auto tool = make_tool<FibFan>({{10, 10}, {10, 50}});
              tool->levels = {0.0};
              return tool;
          },
-         concat({setup, path(10.5, 10.5, 10.5, 50.5), {"begin_path()", "move_to(10.5,10.5)", "stroke()"},
+         concat({setup, segments({{10.5, 10.5, 10.5, 50.5}}), {"begin_path()", "move_to(10.5,10.5)", "stroke()"},
                  dash_reset})},
         {"speed resistance reversed aims at one minus the ratio, always extended",
          [] {
-             auto tool = make<FibSpeedResistance>({{0, 0}, {60, 100}});
+             auto tool = make_tool<FibSpeedResistance>({{0, 0}, {60, 100}});
              tool->levels = {0.2};
              tool->reverse = true;
              return tool;
          },
-         concat({setup, path(0.5, 0.5, 60.5, 100.5), path(0.5, 0.5, 960.5, 1280.5), dash_reset})},
+         concat({setup, segments({{0.5, 0.5, 60.5, 100.5}}), segments({{0.5, 0.5, 960.5, 1280.5}}), dash_reset})},
         {"arcs: half-ellipses beyond p2, at least one pixel high",
          [] {
-             auto tool = make<FibArcs>({{0, 50}, {100, 50}});
+             auto tool = make_tool<FibArcs>({{0, 50}, {100, 50}});
              tool->levels = {0.5, 1.0};
              return tool;
          },
-         concat({setup, path(0.5, 50.5, 100.5, 50.5), ellipse(100, 50, 50, 0.5, -pi / 2, pi / 2),
+         concat({setup, segments({{0.5, 50.5, 100.5, 50.5}}), ellipse(100, 50, 50, 0.5, -pi / 2, pi / 2),
                  ellipse(100, 50, 100, 1, -pi / 2, pi / 2), dash_reset})},
         {"arcs as full ellipses",
          [] {
-             auto tool = make<FibArcs>({{0, 0}, {30, 40}});
+             auto tool = make_tool<FibArcs>({{0, 0}, {30, 40}});
              tool->levels = {1.0};
              tool->full_circle = true;
              return tool;
          },
-         concat({setup, path(0.5, 0.5, 30.5, 40.5), ellipse(30, 40, 30, 40, 0, 2 * pi), dash_reset})},
+         concat({setup, segments({{0.5, 0.5, 30.5, 40.5}}), ellipse(30, 40, 30, 40, 0, 2 * pi), dash_reset})},
         {"circles: radii from the distances to the edge, unsnapped",
          [] {
-             auto tool = make<FibCircles>({{100, 100}, {50, 80}});
+             auto tool = make_tool<FibCircles>({{100, 100}, {50, 80}});
              tool->levels = {0.5, 1.0};
              return tool;
          },
@@ -129,14 +121,14 @@ TEST(FibGeometricTools, RenderAsExactCallSequences) {
                  dash_reset})},
         {"circles with the edge on the centre's bar have no width",
          [] {
-             auto tool = make<FibCircles>({{100, 100}, {100, 80}});
+             auto tool = make_tool<FibCircles>({{100, 100}, {100, 80}});
              tool->levels = {1.0};
              return tool;
          },
          concat({setup, ellipse(100, 100, 0, 20, 0, 2 * pi), dash_reset})},
         {"wedge: fill, triangle, then a cross line per ratio",
          [] {
-             auto tool = make<FibWedge>({{0, 0}, {100, 50}, {100, -50}});
+             auto tool = make_tool<FibWedge>({{0, 0}, {100, 50}, {100, -50}});
              tool->levels = {0.5};
              tool->fill = true;
              tool->fill_opacity = 1.0;
@@ -147,7 +139,7 @@ TEST(FibGeometricTools, RenderAsExactCallSequences) {
                  setup,
                  {"begin_path()", "move_to(0.5,0.5)", "line_to(100.5,50.5)",
                   "line_to(100.5,-49.5)", "close_path()", "stroke()"},
-                 path(50.5, 25.5, 50.5, -24.5), dash_reset})},
+                 segments({{50.5, 25.5, 50.5, -24.5}}), dash_reset})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,17 +148,17 @@ TEST(FibGeometricTools, RenderAsExactCallSequences) {
 }
 
 TEST(FibGeometricTools, EmptyLevelsLeaveTheFixedParts) {
-    auto fan = make<FibFan>({{0, 0}, {10, 10}});
+    auto fan = make_tool<FibFan>({{0, 0}, {10, 10}});
     fan->set_level_configs({});
-    EXPECT_EQ(rendered(*fan), concat({setup, path(0.5, 0.5, 10.5, 10.5), dash_reset}));
-    auto circles = make<FibCircles>({});
+    EXPECT_EQ(rendered(*fan), concat({setup, segments({{0.5, 0.5, 10.5, 10.5}}), dash_reset}));
+    auto circles = make_tool<FibCircles>({});
     circles->set_level_configs({});
     EXPECT_EQ(rendered(*circles), concat({setup, dash_reset}));
 }
 
 TEST(FibSpiral, TracesTwoHundredPointsInwardsFromTheEdge) {
-    auto spiral = make<FibSpiral>({{100, 100}, {140, 80}});
-    const Calls calls = rendered(*spiral, true);
+    auto spiral = make_tool<FibSpiral>({{100, 100}, {140, 80}});
+    const Calls calls = rendered_with_queries(*spiral);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "dpr()"), 0);  // curves are not snapped
     Calls drawn;
     std::copy_if(calls.begin(), calls.end(), std::back_inserter(drawn), [](const std::string& c) {
@@ -185,20 +177,22 @@ TEST(FibSpiral, TracesTwoHundredPointsInwardsFromTheEdge) {
     EXPECT_NEAR(last.price, 100, 1e-9);
 
     // Counter-clockwise and flipped vertically traces the clockwise path.
-    auto mirrored = make<FibSpiral>({{100, 100}, {140, 80}});
+    auto mirrored = make_tool<FibSpiral>({{100, 100}, {140, 80}});
     mirrored->clockwise = false;
     mirrored->flip_vertical = true;
     EXPECT_EQ(rendered(*mirrored), rendered(*spiral));
 
-    auto still = make<FibSpiral>({{100, 100}, {140, 80}});
+    auto still = make_tool<FibSpiral>({{100, 100}, {140, 80}});
     still->rotations = 0;
     const Calls flat = rendered(*still);
     EXPECT_EQ(std::count(flat.begin(), flat.end(), "line_to(140,100)"), 199);
 }
 
-TEST(FibGeometricTools, CirclesDoNotSnap) {
-    const Calls calls = rendered(*make<FibCircles>({}), true);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "dpr()"), 0);
+TEST(FibGeometricTools, CirclesReadNoPixelRatio) {
+    const Calls circles = rendered_with_queries(*make_tool<FibCircles>({}));
+    EXPECT_EQ(std::count(circles.begin(), circles.end(), "dpr()"), 0);
+    const Calls arcs = rendered_with_queries(*make_tool<FibArcs>({}));  // snaps its base line
+    EXPECT_EQ(std::count(arcs.begin(), arcs.end(), "dpr()"), 1);
 }
 
 TEST(FibGeometricTools, FactoryPointsAndLevels) {
@@ -261,18 +255,18 @@ TEST(FibGeometricTools, TextAnchors) {
         std::optional<TextAnchor> expected;
     };
     const Case cases[] = {
-        {"arcs", [] { return make<FibArcs>({{100, 300}, {0, 100}}); }, TextAlign::Start,
+        {"arcs", [] { return make_tool<FibArcs>({{100, 300}, {0, 100}}); }, TextAlign::Start,
          TextAlign::Start, TextAnchor::make("#2196F3", 10, 117)},
-        {"circles", [] { return make<FibCircles>({{100, 300}, {0, 100}}); }, TextAlign::End,
+        {"circles", [] { return make_tool<FibCircles>({{100, 300}, {0, 100}}); }, TextAlign::End,
          TextAlign::End, TextAnchor::make("#2196F3", 90, 283)},
-        {"spiral", [] { return make<FibSpiral>({{100, 300}, {0, 100}}); }, TextAlign::Center,
+        {"spiral", [] { return make_tool<FibSpiral>({{100, 300}, {0, 100}}); }, TextAlign::Center,
          TextAlign::Center, TextAnchor::make("#2196F3", 50, 200)},
         {"fan rotated with p1 → p2, unfolded",
-         [] { return make<FibFan>({{100, 0}, {0, 100}}); }, TextAlign::Center, TextAlign::Center,
+         [] { return make_tool<FibFan>({{100, 0}, {0, 100}}); }, TextAlign::Center, TextAlign::Center,
          TextAnchor::with_rotation("#2196F3", 50, 50, std::atan2(100.0, -100.0))},
-        {"speed resistance has no label", [] { return make<FibSpeedResistance>({}); },
+        {"speed resistance has no label", [] { return make_tool<FibSpeedResistance>({}); },
          TextAlign::Center, TextAlign::Center, std::nullopt},
-        {"wedge has no label", [] { return make<FibWedge>({}); }, TextAlign::Center,
+        {"wedge has no label", [] { return make_tool<FibWedge>({}); }, TextAlign::Center,
          TextAlign::Center, std::nullopt},
     };
     RecordingContext context;
@@ -311,10 +305,7 @@ TEST(FibGeometricTools, Json) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type_id);
         const auto tool = registry->create(c.type_id, {}, "#2196F3");
-        const auto json = nlohmann::ordered_json::parse(tool->to_json());
-        std::vector<std::string> keys;
-        for (const auto& item : json.items()) keys.push_back(item.key());
-        EXPECT_EQ(keys, c.keys);
+        EXPECT_EQ(json_keys(*tool), c.keys);
         EXPECT_EQ(tool->clone_box()->to_json(), tool->to_json());
     }
     EXPECT_TRUE(registry->create("fib_spiral", {}, "#2196F3")
@@ -322,6 +313,14 @@ TEST(FibGeometricTools, Json) {
                     .ends_with(R"("center_bar":0.0,"center_price":0.0,"edge_bar":20.0,)"
                                R"("edge_price":10.0,"rotations":3.0,"clockwise":true,)"
                                R"("flip_horizontal":false,"flip_vertical":false})"));
+}
+
+TEST(FibGeometricTools, HonourTheToolContract) {
+    for (std::string_view type_id :
+         {"fib_fan", "fib_speed_resistance", "fib_arcs", "fib_circles", "fib_wedge"}) {
+        testing::expect_tool_contract(type_id, true);
+    }
+    testing::expect_tool_contract("fib_spiral");
 }
 
 }  // namespace

@@ -15,40 +15,26 @@
 #include "mirovak/primitives/fibonacci/fib_trend_extension.hpp"
 #include "mirovak/primitives/fibonacci/fib_trend_time.hpp"
 #include "mirovak/primitives/registry.hpp"
+#include "support/call_sequences.hpp"
 #include "support/expected_calls.hpp"
 #include "support/recording_context.hpp"
+#include "support/tool_contract.hpp"
+#include "support/tool_test_helpers.hpp"
+#include "support/typed_tools.hpp"
 
 namespace mirovak {
 namespace {
 
 using testing::call_text;
+using testing::concat;
+using testing::json_keys;
+using testing::make_tool;
+using testing::rendered;
+using testing::segments;
 using testing::quoted_call_text;
 using testing::RecordingContext;
 using Calls = std::vector<std::string>;
 using Points = std::vector<PrimitivePoint>;
-
-template <typename Tool>
-std::unique_ptr<Tool> make(Points points) {
-    auto tool = Tool::create(points, "#2196F3");
-    return std::unique_ptr<Tool>(static_cast<Tool*>(tool.release()));
-}
-
-Calls rendered(const Primitive& tool) {
-    RecordingContext context;
-    tool.render(context, false);
-    return context.calls;
-}
-
-Calls concat(std::initializer_list<Calls> parts) {
-    Calls all;
-    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-Calls path(double x1, double y1, double x2, double y2) {
-    return {"begin_path()", call_text("move_to", {x1, y1}), call_text("line_to", {x2, y2}),
-            "stroke()"};
-}
 
 // The stroke set-up of a level (or of the whole tool) at width 1.
 Calls stroke_setup(const std::string& dash = "[]", const std::string& color = "#2196F3") {
@@ -59,24 +45,24 @@ Calls stroke_setup(const std::string& dash = "[]", const std::string& color = "#
 // Horizontal level line at snapped y from snapped left to snapped right.
 Calls level_line(double y, double left = 0.5, double right = 800.5, const std::string& dash = "[]",
                  const std::string& color = "#2196F3") {
-    return concat({stroke_setup(dash, color), path(left, y, right, y)});
+    return concat({stroke_setup(dash, color), segments({{left, y, right, y}})});
 }
 
 Calls retracement_diagonal(double x1, double y1, double x2, double y2) {
-    return concat({{"set_line_dash([])", "set_line_dash([4,4])"}, path(x1, y1, x2, y2),
+    return concat({{"set_line_dash([])", "set_line_dash([4,4])"}, segments({{x1, y1, x2, y2}}),
                    {"set_line_dash([])"}});
 }
 
 TEST(FibRetracement, DefaultLevelsRunToTheRightEdge) {
     // Prices 100, 123.6, 138.2, 150, 161.8, 178.6 and 200, snapped.
-    EXPECT_EQ(rendered(*make<FibRetracement>({{0, 100}, {10, 200}})),
+    EXPECT_EQ(rendered(*make_tool<FibRetracement>({{0, 100}, {10, 200}})),
               concat({level_line(100.5), level_line(124.5), level_line(138.5), level_line(150.5),
                       level_line(162.5), level_line(179.5), level_line(200.5),
                       retracement_diagonal(0.5, 100.5, 10.5, 200.5)}));
 }
 
 TEST(FibRetracement, FillsBandsUpToTheNextVisibleRatio) {
-    auto tool = make<FibRetracement>({{20, 100}, {10, 200}});
+    auto tool = make_tool<FibRetracement>({{20, 100}, {10, 200}});
     tool->extend_right = false;
     auto level = [](double ratio, bool fill, bool visible = true) {
         auto config = FibLevelConfig::make(ratio);
@@ -111,7 +97,7 @@ TEST(FibRetracement, FillsBandsUpToTheNextVisibleRatio) {
 }
 
 TEST(FibRetracement, LevelStylesAndInvisibleLevels) {
-    auto tool = make<FibRetracement>({{0, 100}, {10, 200}});
+    auto tool = make_tool<FibRetracement>({{0, 100}, {10, 200}});
     tool->data_mut().style = PrimitiveLineStyle::dashed;  // not used by the level lines
     tool->extend_left = true;
     tool->extend_right = false;
@@ -122,7 +108,7 @@ TEST(FibRetracement, LevelStylesAndInvisibleLevels) {
     tool->set_level_configs(levels);
     const Calls wide{quoted_call_text("set_stroke_color", "#2196F3"), "set_stroke_width(2.5)",
                      "set_line_dash([8,4])"};
-    EXPECT_EQ(rendered(*tool), concat({level_line(100.5, 0.5, 10.5), wide, path(0.5, 100.5, 10.5, 100.5),
+    EXPECT_EQ(rendered(*tool), concat({level_line(100.5, 0.5, 10.5), wide, segments({{0.5, 100.5, 10.5, 100.5}}),
                                        level_line(100.5, 0.5, 10.5),
                                        retracement_diagonal(0.5, 100.5, 10.5, 200.5)}));
 
@@ -141,34 +127,34 @@ TEST(FibLevelTools, RenderAsExactCallSequences) {
     const Case cases[] = {
         {"extension: zigzag, then levels from p3 to the right edge",
          [] {
-             auto tool = make<FibTrendExtension>({});  // (0, 0), (10, 10), (15, 5)
+             auto tool = make_tool<FibTrendExtension>({});  // (0, 0), (10, 10), (15, 5)
              tool->levels = {0.0, 1.0, 1.618};
              return tool;
          },
          concat({stroke_setup(),
                  {"begin_path()", "move_to(0.5,0.5)", "line_to(10.5,10.5)", "line_to(15.5,5.5)",
                   "stroke()"},
-                 path(15.5, 5.5, 800.5, 5.5), path(15.5, 15.5, 800.5, 15.5),
-                 path(15.5, 21.5, 800.5, 21.5), {"set_line_dash([])"}})},
+                 segments({{15.5, 5.5, 800.5, 5.5}}), segments({{15.5, 15.5, 800.5, 15.5}}),
+                 segments({{15.5, 21.5, 800.5, 21.5}}), {"set_line_dash([])"}})},
         {"channel extended both ways by twice the width",
          [] {
-             auto tool = make<FibChannel>({{0, 0}, {100, 0}, {50, 40}});
+             auto tool = make_tool<FibChannel>({{0, 0}, {100, 0}, {50, 40}});
              tool->levels = {0.0, 0.5, 1.0};
              return tool;
          },
-         concat({stroke_setup(), path(-1599.5, 0.5, 1700.5, 0.5), path(-1599.5, 20.5, 1700.5, 20.5),
-                 path(-1599.5, 40.5, 1700.5, 40.5), {"set_line_dash([])"}})},
+         concat({stroke_setup(), segments({{-1599.5, 0.5, 1700.5, 0.5}}), segments({{-1599.5, 20.5, 1700.5, 20.5}}),
+                 segments({{-1599.5, 40.5, 1700.5, 40.5}}), {"set_line_dash([])"}})},
         {"channel unextended",
          [] {
-             auto tool = make<FibChannel>({{0, 0}, {100, 0}, {50, 40}});
+             auto tool = make_tool<FibChannel>({{0, 0}, {100, 0}, {50, 40}});
              tool->levels = {0.5};
              tool->extend = false;
              return tool;
          },
-         concat({stroke_setup(), path(0.5, 20.5, 100.5, 20.5), {"set_line_dash([])"}})},
+         concat({stroke_setup(), segments({{0.5, 20.5, 100.5, 20.5}}), {"set_line_dash([])"}})},
         {"channel whose base points coincide adds nothing to its paths",
          [] {
-             auto tool = make<FibChannel>({{10, 10}, {10, 10}, {0, 50}});
+             auto tool = make_tool<FibChannel>({{10, 10}, {10, 10}, {0, 50}});
              tool->levels = {0.0, 1.0};
              return tool;
          },
@@ -176,29 +162,29 @@ TEST(FibLevelTools, RenderAsExactCallSequences) {
                  {"set_line_dash([])"}})},
         {"time zones: start line and three zones",
          [] {
-             auto tool = make<FibTimeZones>({{10, 99}});
+             auto tool = make_tool<FibTimeZones>({{10, 99}});
              tool->zone_count = 3;
              return tool;
          },
-         concat({stroke_setup(), path(10.5, 0, 10.5, 600), path(11.5, 0, 11.5, 600),
-                 path(12.5, 0, 12.5, 600), path(13.5, 0, 13.5, 600), {"set_line_dash([])"}})},
+         concat({stroke_setup(), segments({{10.5, 0, 10.5, 600}}), segments({{11.5, 0, 11.5, 600}}),
+                 segments({{12.5, 0, 12.5, 600}}), segments({{13.5, 0, 13.5, 600}}), {"set_line_dash([])"}})},
         {"time zones without zones draw the start line",
          [] {
-             auto tool = make<FibTimeZones>({});
+             auto tool = make_tool<FibTimeZones>({});
              tool->zone_count = 0;
              return tool;
          },
-         concat({stroke_setup(), path(0.5, 0, 0.5, 600), {"set_line_dash([])"}})},
+         concat({stroke_setup(), segments({{0.5, 0, 0.5, 600}}), {"set_line_dash([])"}})},
         {"trend time: dashed diagonal, then verticals in the tool's style",
          [] {
-             auto tool = make<FibTrendTime>({{0, 0}, {100, 50}});
+             auto tool = make_tool<FibTrendTime>({{0, 0}, {100, 50}});
              tool->levels = {0.0, 0.5, 1.0};
              tool->data_mut().style = PrimitiveLineStyle::dotted;
              return tool;
          },
-         concat({stroke_setup("[2,2]"), {"set_line_dash([4,4])"}, path(0.5, 0.5, 100.5, 50.5),
-                 {"set_line_dash([])", "set_line_dash([2,2])"}, path(0.5, 0, 0.5, 600),
-                 path(50.5, 0, 50.5, 600), path(100.5, 0, 100.5, 600), {"set_line_dash([])"}})},
+         concat({stroke_setup("[2,2]"), {"set_line_dash([4,4])"}, segments({{0.5, 0.5, 100.5, 50.5}}),
+                 {"set_line_dash([])", "set_line_dash([2,2])"}, segments({{0.5, 0, 0.5, 600}}),
+                 segments({{50.5, 0, 50.5, 600}}), segments({{100.5, 0, 100.5, 600}}), {"set_line_dash([])"}})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -207,7 +193,7 @@ TEST(FibLevelTools, RenderAsExactCallSequences) {
 }
 
 TEST(FibTimeZones, AtMostTwelveZones) {
-    auto tool = make<FibTimeZones>({{0, 0}});
+    auto tool = make_tool<FibTimeZones>({{0, 0}});
     tool->zone_count = 1000;
     const Calls calls = rendered(*tool);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "stroke()"), 13);
@@ -215,9 +201,9 @@ TEST(FibTimeZones, AtMostTwelveZones) {
 }
 
 TEST(FibChannel, OffsetIsPerpendicularToTheBaseInBarPriceUnits) {
-    EXPECT_EQ(make<FibChannel>({{0, 0}, {10, 10}, {0, 10}})->offset_to_third(),
+    EXPECT_EQ(make_tool<FibChannel>({{0, 0}, {10, 10}, {0, 10}})->offset_to_third(),
               (PrimitivePoint{-5, 5}));
-    EXPECT_EQ(make<FibChannel>({{3, 7}, {3, 7}, {0, 10}})->offset_to_third(),
+    EXPECT_EQ(make_tool<FibChannel>({{3, 7}, {3, 7}, {0, 10}})->offset_to_third(),
               (PrimitivePoint{0, 3}));
 }
 
@@ -280,7 +266,7 @@ TEST(FibLevelTools, FactoryPointsAndLevels) {
 
 TEST(FibLevelTools, LevelConfigsAndPoints) {
     // Bare ratios keep only the level values.
-    auto channel = make<FibChannel>({});
+    auto channel = make_tool<FibChannel>({});
     std::vector<FibLevelConfig> given = level_configs_from_ratios({0.5, 1.0, 2.0});
     given[0].color = "#FF0000";
     given[1].visible = false;
@@ -289,19 +275,19 @@ TEST(FibLevelTools, LevelConfigsAndPoints) {
     EXPECT_EQ(channel->level_configs(), level_configs_from_ratios({0.5, 1.0, 2.0}));
 
     // Full records are kept as given.
-    auto retracement = make<FibRetracement>({});
+    auto retracement = make_tool<FibRetracement>({});
     EXPECT_TRUE(retracement->set_level_configs(given));
     EXPECT_EQ(retracement->level_configs(), given);
     EXPECT_TRUE(retracement->set_level_configs({}));
     EXPECT_EQ(retracement->level_configs(), std::vector<FibLevelConfig>{});
 
-    auto zones = make<FibTimeZones>({{3, 4}});
+    auto zones = make_tool<FibTimeZones>({{3, 4}});
     EXPECT_FALSE(zones->set_level_configs(given));
     zones->set_points(Points{{7, 8}, {9, 10}});
     zones->translate(1, 1);
     EXPECT_EQ(zones->points(), (Points{{8, 9}}));
 
-    auto extension = make<FibTrendExtension>({{0, 0}, {1, 1}, {2, 2}});
+    auto extension = make_tool<FibTrendExtension>({{0, 0}, {1, 1}, {2, 2}});
     extension->set_points(Points{{5, 5}});
     EXPECT_EQ(extension->points(), (Points{{5, 5}, {1, 1}, {2, 2}}));
 }
@@ -315,26 +301,26 @@ TEST(FibLevelTools, TextAnchors) {
         std::optional<std::pair<double, double>> expected;
     };
     const Case cases[] = {
-        {"retracement above the points", [] { return make<FibRetracement>({{10, 200}, {0, 100}}); },
+        {"retracement above the points", [] { return make_tool<FibRetracement>({{10, 200}, {0, 100}}); },
          TextAlign::Start, TextAlign::Start, std::pair{0.0, 92.0}},
-        {"retracement centred", [] { return make<FibRetracement>({{10, 200}, {0, 100}}); },
+        {"retracement centred", [] { return make_tool<FibRetracement>({{10, 200}, {0, 100}}); },
          TextAlign::Center, TextAlign::Center, std::pair{5.0, 150.0}},
         {"retracement below the points, a font size further",
-         [] { return make<FibRetracement>({{10, 200}, {0, 100}}); }, TextAlign::End,
+         [] { return make_tool<FibRetracement>({{10, 200}, {0, 100}}); }, TextAlign::End,
          TextAlign::End, std::pair{10.0, 222.0}},
         {"channel inside its points",
-         [] { return make<FibChannel>({{0, 0}, {100, 30}, {50, 90}}); }, TextAlign::Start,
+         [] { return make_tool<FibChannel>({{0, 0}, {100, 30}, {50, 90}}); }, TextAlign::Start,
          TextAlign::End, std::pair{10.0, 90 - 10 - 7.0}},
         {"channel at the mean of its points",
-         [] { return make<FibChannel>({{0, 0}, {100, 30}, {50, 90}}); }, TextAlign::Center,
+         [] { return make_tool<FibChannel>({{0, 0}, {100, 30}, {50, 90}}); }, TextAlign::Center,
          TextAlign::Center, std::pair{50.0, 40.0}},
-        {"channel end, start", [] { return make<FibChannel>({{0, 0}, {100, 30}, {50, 90}}); },
+        {"channel end, start", [] { return make_tool<FibChannel>({{0, 0}, {100, 30}, {50, 90}}); },
          TextAlign::End, TextAlign::Start, std::pair{90.0, 17.0}},
-        {"extension has no label", [] { return make<FibTrendExtension>({}); }, TextAlign::Center,
+        {"extension has no label", [] { return make_tool<FibTrendExtension>({}); }, TextAlign::Center,
          TextAlign::Center, std::nullopt},
-        {"time zones have no label", [] { return make<FibTimeZones>({}); }, TextAlign::Center,
+        {"time zones have no label", [] { return make_tool<FibTimeZones>({}); }, TextAlign::Center,
          TextAlign::Center, std::nullopt},
-        {"trend time has no label", [] { return make<FibTrendTime>({}); }, TextAlign::Center,
+        {"trend time has no label", [] { return make_tool<FibTrendTime>({}); }, TextAlign::Center,
          TextAlign::Center, std::nullopt},
     };
     RecordingContext context;
@@ -374,21 +360,26 @@ TEST(FibLevelTools, Json) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type_id);
         const auto tool = registry->create(c.type_id, {}, "#2196F3");
-        const auto json = nlohmann::ordered_json::parse(tool->to_json());
-        std::vector<std::string> keys;
-        for (const auto& item : json.items()) keys.push_back(item.key());
-        EXPECT_EQ(keys, c.keys);
+        EXPECT_EQ(json_keys(*tool), c.keys);
         EXPECT_EQ(tool->clone_box()->to_json(), tool->to_json());
     }
     EXPECT_TRUE(registry->create("fib_time_zones", {}, "#2196F3")
                     ->to_json()
                     .ends_with(R"("start_bar":0.0,"start_price":0.0,"zone_count":12,"show_labels":true})"));
-    auto extension = make<FibTrendExtension>({});
+    auto extension = make_tool<FibTrendExtension>({});
     extension->levels = {0.0, 1.618};
     EXPECT_TRUE(extension->to_json().ends_with(
         R"("bar3":15.0,"price3":5.0,"levels":[0.0,1.618],"show_prices":true,)"
         R"("show_percentages":true,"extend_right":true})"))
         << extension->to_json();
+}
+
+TEST(FibLevelTools, HonourTheToolContract) {
+    for (std::string_view type_id :
+         {"fib_retracement", "fib_trend_extension", "fib_channel", "fib_trend_time"}) {
+        testing::expect_tool_contract(type_id, true);
+    }
+    testing::expect_tool_contract("fib_time_zones");
 }
 
 }  // namespace

@@ -12,40 +12,26 @@
 #include "mirovak/primitives/gann/gann_square.hpp"
 #include "mirovak/primitives/gann/gann_square_fixed.hpp"
 #include "mirovak/primitives/registry.hpp"
+#include "support/call_sequences.hpp"
 #include "support/expected_calls.hpp"
 #include "support/recording_context.hpp"
+#include "support/tool_contract.hpp"
+#include "support/tool_test_helpers.hpp"
+#include "support/typed_tools.hpp"
 
 namespace mirovak {
 namespace {
 
 using testing::call_text;
+using testing::concat;
+using testing::json_keys;
+using testing::make_tool;
+using testing::rendered;
+using testing::segments;
 using testing::quoted_call_text;
 using testing::RecordingContext;
 using Calls = std::vector<std::string>;
 using Points = std::vector<PrimitivePoint>;
-
-template <typename Tool>
-std::unique_ptr<Tool> make(Points points) {
-    auto tool = Tool::create(points, "#2196F3");
-    return std::unique_ptr<Tool>(static_cast<Tool*>(tool.release()));
-}
-
-Calls rendered(const Primitive& tool) {
-    RecordingContext context;
-    tool.render(context, false);
-    return context.calls;
-}
-
-Calls concat(std::initializer_list<Calls> parts) {
-    Calls all;
-    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-Calls path(double x1, double y1, double x2, double y2) {
-    return {"begin_path()", call_text("move_to", {x1, y1}), call_text("line_to", {x2, y2}),
-            "stroke()"};
-}
 
 Calls rect(double x, double y, double w, double h) {
     return {"begin_path()", call_text("rect", {x, y, w, h}), "stroke()"};
@@ -56,7 +42,7 @@ const Calls setup{quoted_call_text("set_stroke_color", "#2196F3"), "set_stroke_w
 const Calls dash_reset{"set_line_dash([])"};
 
 TEST(GannFan, RaysMeasureSlopesOverOneHundredBars) {
-    auto fan = make<GannFan>({{0, 100}, {20, 120}});
+    auto fan = make_tool<GannFan>({{0, 100}, {20, 120}});
     EXPECT_EQ(fan->base_slope(), 100);
     EXPECT_EQ(fan->ray_target(gann_fan_slopes[4]), (PrimitivePoint{100, 200}));   // 1x1
     EXPECT_EQ(fan->ray_target(gann_fan_slopes[0]), (PrimitivePoint{100, 900}));   // 8x1
@@ -64,10 +50,10 @@ TEST(GannFan, RaysMeasureSlopesOverOneHundredBars) {
     fan->upward = false;
     EXPECT_EQ(fan->ray_target(gann_fan_slopes[4]), (PrimitivePoint{100, 0}));
     // p2 sets only the scale: falling p1–p2 still rises when upward.
-    EXPECT_EQ(make<GannFan>({{0, 100}, {20, 80}})->ray_target(gann_fan_slopes[4]),
+    EXPECT_EQ(make_tool<GannFan>({{0, 100}, {20, 80}})->ray_target(gann_fan_slopes[4]),
               (PrimitivePoint{100, 200}));
-    EXPECT_EQ(make<GannFan>({{5, 100}, {5, 300}})->base_slope(), 100);
-    EXPECT_EQ(make<GannFan>({{0, 100}, {10, 105}})->base_slope(), 50);
+    EXPECT_EQ(make_tool<GannFan>({{5, 100}, {5, 300}})->base_slope(), 100);
+    EXPECT_EQ(make_tool<GannFan>({{0, 100}, {10, 105}})->base_slope(), 50);
 }
 
 TEST(GannTools, RenderAsExactCallSequences) {
@@ -79,57 +65,57 @@ TEST(GannTools, RenderAsExactCallSequences) {
     const Case cases[] = {
         {"fan unextended: nine rays to their targets",
          [] {
-             auto tool = make<GannFan>({{0, 100}, {20, 120}});
+             auto tool = make_tool<GannFan>({{0, 100}, {20, 120}});
              tool->extend = false;
              return tool;
          },
-         concat({setup, path(0.5, 100.5, 100.5, 900.5), path(0.5, 100.5, 100.5, 500.5),
-                 path(0.5, 100.5, 100.5, 400.5), path(0.5, 100.5, 100.5, 300.5),
-                 path(0.5, 100.5, 100.5, 200.5), path(0.5, 100.5, 100.5, 150.5),
-                 path(0.5, 100.5, 100.5, 133.5), path(0.5, 100.5, 100.5, 125.5),
-                 path(0.5, 100.5, 100.5, 113.5), dash_reset})},
+         concat({setup, segments({{0.5, 100.5, 100.5, 900.5}}), segments({{0.5, 100.5, 100.5, 500.5}}),
+                 segments({{0.5, 100.5, 100.5, 400.5}}), segments({{0.5, 100.5, 100.5, 300.5}}),
+                 segments({{0.5, 100.5, 100.5, 200.5}}), segments({{0.5, 100.5, 100.5, 150.5}}),
+                 segments({{0.5, 100.5, 100.5, 133.5}}), segments({{0.5, 100.5, 100.5, 125.5}}),
+                 segments({{0.5, 100.5, 100.5, 113.5}}), dash_reset})},
         {"fan of a flat move: every ray runs 2 × (W + H) along the horizontal",
-         [] { return make<GannFan>({{0, 10}, {50, 10}}); },
+         [] { return make_tool<GannFan>({{0, 10}, {50, 10}}); },
          [] {
              Calls calls = setup;
              for (int i = 0; i < 9; ++i) {
-                 const Calls ray = path(0.5, 10.5, 2800.5, 10.5);
+                 const Calls ray = segments({{0.5, 10.5, 2800.5, 10.5}});
                  calls.insert(calls.end(), ray.begin(), ray.end());
              }
              calls.push_back("set_line_dash([])");
              return calls;
          }()},
         {"box: outline, interleaved grid lines, diagonals last",
-         [] { return make<GannBox>({{100, 80}, {0, 0}}); },
-         concat({setup, rect(0.5, 0.5, 100, 80), path(25.5, 0.5, 25.5, 80.5),
-                 path(0.5, 20.5, 100.5, 20.5), path(50.5, 0.5, 50.5, 80.5),
-                 path(0.5, 40.5, 100.5, 40.5), path(75.5, 0.5, 75.5, 80.5),
-                 path(0.5, 60.5, 100.5, 60.5), path(0.5, 0.5, 100.5, 80.5),
-                 path(0.5, 80.5, 100.5, 0.5), dash_reset})},
+         [] { return make_tool<GannBox>({{100, 80}, {0, 0}}); },
+         concat({setup, rect(0.5, 0.5, 100, 80), segments({{25.5, 0.5, 25.5, 80.5}}),
+                 segments({{0.5, 20.5, 100.5, 20.5}}), segments({{50.5, 0.5, 50.5, 80.5}}),
+                 segments({{0.5, 40.5, 100.5, 40.5}}), segments({{75.5, 0.5, 75.5, 80.5}}),
+                 segments({{0.5, 60.5, 100.5, 60.5}}), segments({{0.5, 0.5, 100.5, 80.5}}),
+                 segments({{0.5, 80.5, 100.5, 0.5}}), dash_reset})},
         {"box with one division has no grid",
          [] {
-             auto tool = make<GannBox>({{0, 0}, {100, 80}});
+             auto tool = make_tool<GannBox>({{0, 0}, {100, 80}});
              tool->divisions = 1;
              return tool;
          },
-         concat({setup, rect(0.5, 0.5, 100, 80), path(0.5, 0.5, 100.5, 80.5),
-                 path(0.5, 80.5, 100.5, 0.5), dash_reset})},
+         concat({setup, rect(0.5, 0.5, 100, 80), segments({{0.5, 0.5, 100.5, 80.5}}),
+                 segments({{0.5, 80.5, 100.5, 0.5}}), dash_reset})},
         {"box of coinciding points is a zero-size rectangle",
          [] {
-             auto tool = make<GannBox>({{10, 10}, {10, 10}});
+             auto tool = make_tool<GannBox>({{10, 10}, {10, 10}});
              tool->show_grid = false;
              return tool;
          },
-         concat({setup, rect(10.5, 10.5, 0, 0), path(10.5, 10.5, 10.5, 10.5),
-                 path(10.5, 10.5, 10.5, 10.5), dash_reset})},
+         concat({setup, rect(10.5, 10.5, 0, 0), segments({{10.5, 10.5, 10.5, 10.5}}),
+                 segments({{10.5, 10.5, 10.5, 10.5}}), dash_reset})},
         {"square: outer box, two inner boxes, centre cross, diagonals",
-         [] { return make<GannSquare>({{0, 0}, {120, 60}}); },
+         [] { return make_tool<GannSquare>({{0, 0}, {120, 60}}); },
          concat({setup, rect(0.5, 0.5, 120, 60), rect(40.5, 20.5, 40, 20), rect(20.5, 10.5, 80, 40),
-                 path(0.5, 30.5, 120.5, 30.5), path(60.5, 0.5, 60.5, 60.5),
-                 path(0.5, 0.5, 120.5, 60.5), path(0.5, 60.5, 120.5, 0.5), dash_reset})},
+                 segments({{0.5, 30.5, 120.5, 30.5}}), segments({{60.5, 0.5, 60.5, 60.5}}),
+                 segments({{0.5, 0.5, 120.5, 60.5}}), segments({{0.5, 60.5, 120.5, 0.5}}), dash_reset})},
         {"square without inner boxes, cross or diagonals",
          [] {
-             auto tool = make<GannSquare>({{0, 0}, {120, 60}});
+             auto tool = make_tool<GannSquare>({{0, 0}, {120, 60}});
              tool->levels = 0;
              tool->show_cardinal = false;
              tool->show_ordinal = false;
@@ -137,12 +123,12 @@ TEST(GannTools, RenderAsExactCallSequences) {
          },
          concat({setup, rect(0.5, 0.5, 120, 60), dash_reset})},
         {"fixed square: closed outline, diagonals, centre cross",
-         [] { return make<GannSquareFixed>({{50, 100}}); },
+         [] { return make_tool<GannSquareFixed>({{50, 100}}); },
          concat({setup,
                  {"begin_path()", "move_to(40.5,105.5)", "line_to(60.5,105.5)",
                   "line_to(60.5,95.5)", "line_to(40.5,95.5)", "close_path()", "stroke()"},
-                 path(40.5, 105.5, 60.5, 95.5), path(60.5, 105.5, 40.5, 95.5),
-                 path(40.5, 100.5, 60.5, 100.5), path(50.5, 95.5, 50.5, 105.5), dash_reset})},
+                 segments({{40.5, 105.5, 60.5, 95.5}}), segments({{60.5, 105.5, 40.5, 95.5}}),
+                 segments({{40.5, 100.5, 60.5, 100.5}}), segments({{50.5, 95.5, 50.5, 105.5}}), dash_reset})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,12 +151,12 @@ TEST(GannSquareFixed, SizesFromTheCorner) {
         {{{10, 100}, {std::nan(""), 100.1}}, {{10, 100}, {10.5, 100.5}}, 1, 1},
     };
     for (const auto& c : cases) {
-        auto tool = make<GannSquareFixed>(c.given);
+        auto tool = make_tool<GannSquareFixed>(c.given);
         EXPECT_EQ(tool->points(), c.expected);
         EXPECT_EQ(tool->bar_size, c.bar_size);
         EXPECT_EQ(tool->price_size, c.price_size);
     }
-    auto tool = make<GannSquareFixed>({{10, 100}, {15, 104}});
+    auto tool = make_tool<GannSquareFixed>({{10, 100}, {15, 104}});
     tool->set_points(Points{{0, 0}});
     EXPECT_EQ(tool->points(), (Points{{0, 0}, {5, 4}}));
     tool->set_points(Points{{0, 0}, {1, 30}});
@@ -227,18 +213,18 @@ TEST(GannTools, TextAnchors) {
         TextAnchor expected;
     };
     const Case cases[] = {
-        {"box start", [] { return make<GannBox>({{100, 300}, {0, 100}}); }, TextAlign::Start,
+        {"box start", [] { return make_tool<GannBox>({{100, 300}, {0, 100}}); }, TextAlign::Start,
          TextAlign::Start, TextAnchor::make("#2196F3", 10, 117)},
-        {"square end", [] { return make<GannSquare>({{100, 300}, {0, 100}}); }, TextAlign::End,
+        {"square end", [] { return make_tool<GannSquare>({{100, 300}, {0, 100}}); }, TextAlign::End,
          TextAlign::End, TextAnchor::make("#2196F3", 90, 283)},
-        {"fixed square centre", [] { return make<GannSquareFixed>({{50, 100}, {60, 120}}); },
+        {"fixed square centre", [] { return make_tool<GannSquareFixed>({{50, 100}, {60, 120}}); },
          TextAlign::Center, TextAlign::Center, TextAnchor::make("#2196F3", 50, 100)},
         {"fixed square start: top is the mapped upper price",
-         [] { return make<GannSquareFixed>({{50, 100}, {60, 120}}); }, TextAlign::Start,
+         [] { return make_tool<GannSquareFixed>({{50, 100}, {60, 120}}); }, TextAlign::Start,
          TextAlign::Start, TextAnchor::make("#2196F3", 50, 137)},
-        {"fan along p1 → p2", [] { return make<GannFan>({{0, 100}, {100, 100}}); }, TextAlign::End,
+        {"fan along p1 → p2", [] { return make_tool<GannFan>({{0, 100}, {100, 100}}); }, TextAlign::End,
          TextAlign::Start, TextAnchor::with_rotation("#2196F3", 80, 88, 0)},
-        {"fan of coinciding points: at p1", [] { return make<GannFan>({{30, 40}, {30, 40}}); },
+        {"fan of coinciding points: at p1", [] { return make_tool<GannFan>({{30, 40}, {30, 40}}); },
          TextAlign::End, TextAlign::End, TextAnchor::make("#2196F3", 30, 40)},
     };
     RecordingContext context;
@@ -272,10 +258,7 @@ TEST(GannTools, Json) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type_id);
         const auto tool = registry->create(c.type_id, {}, "#2196F3");
-        const auto json = nlohmann::ordered_json::parse(tool->to_json());
-        std::vector<std::string> keys;
-        for (const auto& item : json.items()) keys.push_back(item.key());
-        EXPECT_EQ(keys, c.keys);
+        EXPECT_EQ(json_keys(*tool), c.keys);
         EXPECT_EQ(tool->clone_box()->to_json(), tool->to_json());
     }
     EXPECT_EQ(registry->create("gann_box", {}, "#2196F3")->to_json(),
@@ -284,8 +267,14 @@ TEST(GannTools, Json) {
               R"("locked":false,"visible":true,"z_order":0,"timeframe_visibility":null,)"
               R"("sync_mode":"None","pane_id":null,"window_id":null},"bar1":0.0,"price1":0.0,)"
               R"("bar2":20.0,"price2":-10.0,"show_labels":true,"show_grid":true,"divisions":4})");
-    EXPECT_TRUE(make<GannSquare>({})->to_json().ends_with(
+    EXPECT_TRUE(make_tool<GannSquare>({})->to_json().ends_with(
         R"("show_labels":true,"show_cardinal":true,"show_ordinal":true,"levels":3})"));
+}
+
+TEST(GannTools, HonourTheToolContract) {
+    for (std::string_view type_id : {"gann_box", "gann_square_fixed", "gann_square", "gann_fan"}) {
+        testing::expect_tool_contract(type_id);
+    }
 }
 
 }  // namespace

@@ -12,23 +12,26 @@
 
 #include "mirovak/primitives/pitchforks/pitchfork.hpp"
 #include "mirovak/primitives/registry.hpp"
+#include "support/call_sequences.hpp"
 #include "support/expected_calls.hpp"
 #include "support/recording_context.hpp"
+#include "support/tool_contract.hpp"
+#include "support/tool_test_helpers.hpp"
+#include "support/typed_tools.hpp"
 
 namespace mirovak {
 namespace {
 
 using testing::call_text;
+using testing::concat;
+using testing::json_keys;
+using testing::make_tool;
+using testing::rendered;
+using testing::segments;
 using testing::quoted_call_text;
 using testing::RecordingContext;
 using Calls = std::vector<std::string>;
 using Points = std::vector<PrimitivePoint>;
-
-template <typename Tool>
-std::unique_ptr<Tool> make(Points points) {
-    auto tool = Tool::create(points, "#2196F3");
-    return std::unique_ptr<Tool>(static_cast<Tool*>(tool.release()));
-}
 
 struct Line {
     double x1, y1, x2, y2;
@@ -51,15 +54,9 @@ Calls level_lines(std::vector<Line> lines) {
     return calls;
 }
 
-Calls rendered(const Primitive& tool) {
-    RecordingContext context;
-    tool.render(context, false);
-    return context.calls;
-}
-
 TEST(Pitchforks, DefaultFromOnePointRunsTwiceTheWidthAlongTheMedian) {
     // p1 (0, 100), p2 (10, 110), p3 (10, 90): m = (10, 100); every line is horizontal.
-    EXPECT_EQ(rendered(*make<Pitchfork>({{0, 100}})),
+    EXPECT_EQ(rendered(*make_tool<Pitchfork>({{0, 100}})),
               level_lines({{0.5, 110.5, 1600.5, 110.5},
                            {0.5, 105.5, 1600.5, 105.5},
                            {0.5, 100.5, 1600.5, 100.5},
@@ -81,16 +78,16 @@ TEST(Pitchforks, UnextendedLinesEndOnTheLineThroughTheReactionPoints) {
     };
     const Case cases[] = {
         {"pitchfork: outer lines through p2 and p3",
-         [&] { return unextended(make<Pitchfork>(points)); },
+         [&] { return unextended(make_tool<Pitchfork>(points)); },
          level_lines({{0.5, 10.5, 10.5, 20.5}, {0.5, 0.5, 10.5, 10.5}, {0.5, -9.5, 10.5, 0.5}})},
         {"inside pitchfork: the same lines from bar-price units",
-         [&] { return unextended(make<InsidePitchfork>(points)); },
+         [&] { return unextended(make_tool<InsidePitchfork>(points)); },
          level_lines({{0.5, 10.5, 10.5, 20.5}, {0.5, 0.5, 10.5, 10.5}, {0.5, -9.5, 10.5, 0.5}})},
         {"schiff: pivot halfway between p1 and m",
-         [&] { return unextended(make<SchiffPitchfork>(points)); },
+         [&] { return unextended(make_tool<SchiffPitchfork>(points)); },
          level_lines({{5.5, 15.5, 10.5, 20.5}, {5.5, 5.5, 10.5, 10.5}, {5.5, -4.5, 10.5, 0.5}})},
         {"modified schiff: pivot halfway in price only",
-         [&] { return unextended(make<ModifiedSchiff>(points)); },
+         [&] { return unextended(make_tool<ModifiedSchiff>(points)); },
          level_lines({{0.5, 15.5, 10.5, 20.5}, {0.5, 5.5, 10.5, 10.5}, {0.5, -4.5, 10.5, 0.5}})},
     };
     for (const auto& c : cases) {
@@ -101,12 +98,12 @@ TEST(Pitchforks, UnextendedLinesEndOnTheLineThroughTheReactionPoints) {
 
 TEST(Pitchforks, ExtendedLineDirectionAndDegenerateLines) {
     // Median from (0, 0) towards (30, 40): unit (0.6, 0.8), pushed 1600 px.
-    auto tool = make<Pitchfork>({{0, 0}, {30, 50}, {30, 30}});
+    auto tool = make_tool<Pitchfork>({{0, 0}, {30, 50}, {30, 30}});
     tool->set_level_configs({FibLevelConfig::make(0.0)});
     EXPECT_EQ(rendered(*tool), level_lines({{0.5, 0.5, 960.5, 1280.5}}));
 
     // Pivot on m: the extended median has no direction and adds nothing.
-    auto degenerate = make<Pitchfork>({{10, 10}, {10, 20}, {10, 0}});
+    auto degenerate = make_tool<Pitchfork>({{10, 10}, {10, 20}, {10, 0}});
     degenerate->set_level_configs({FibLevelConfig::make(0.0)});
     EXPECT_EQ(rendered(*degenerate),
               (Calls{quoted_call_text("set_stroke_color", "#2196F3"), "set_stroke_width(1)",
@@ -115,7 +112,7 @@ TEST(Pitchforks, ExtendedLineDirectionAndDegenerateLines) {
 }
 
 TEST(Pitchforks, EachLevelHasItsOwnStroke) {
-    auto tool = make<Pitchfork>({{0, 100}});
+    auto tool = make_tool<Pitchfork>({{0, 100}});
     tool->extend = false;
     tool->data_mut().style = PrimitiveLineStyle::dashed;
     tool->data_mut().width = 3;
@@ -178,7 +175,7 @@ TEST(Pitchforks, FactoriesAndPoints) {
         }
     }
 
-    auto tool = make<Pitchfork>({{0, 0}, {1, 1}, {2, 2}});
+    auto tool = make_tool<Pitchfork>({{0, 0}, {1, 1}, {2, 2}});
     tool->set_points(Points{{5, 5}});
     EXPECT_EQ(tool->points(), (Points{{5, 5}, {1, 1}, {2, 2}}));
     tool->set_points(Points{{6, 6}, {7, 7}});
@@ -204,22 +201,22 @@ TEST(Pitchforks, TextAnchors) {
         std::optional<std::array<double, 3>> expected;  // x, y, rotation
     };
     const Case cases[] = {
-        {"pitchfork start above", [] { return make<Pitchfork>({{0, 100}, {100, 110}, {100, 90}}); },
+        {"pitchfork start above", [] { return make_tool<Pitchfork>({{0, 100}, {100, 110}, {100, 90}}); },
          TextAlign::Start, TextAlign::Start, std::array{20.0, 88.0, 0.0}},
-        {"pitchfork end below", [] { return make<Pitchfork>({{0, 100}, {100, 110}, {100, 90}}); },
+        {"pitchfork end below", [] { return make_tool<Pitchfork>({{0, 100}, {100, 110}, {100, 90}}); },
          TextAlign::End, TextAlign::End, std::array{80.0, 112.0, 0.0}},
         {"right-to-left pitchfork keeps start above",
-         [] { return make<Pitchfork>({{100, 100}, {0, 110}, {0, 90}}); }, TextAlign::Center,
+         [] { return make_tool<Pitchfork>({{100, 100}, {0, 110}, {0, 90}}); }, TextAlign::Center,
          TextAlign::Start, std::array{50.0, 88.0, 0.0}},
         {"schiff along its own median",
-         [] { return make<SchiffPitchfork>({{0, 0}, {10, 20}, {10, 0}}); }, TextAlign::Center,
+         [] { return make_tool<SchiffPitchfork>({{0, 0}, {10, 20}, {10, 0}}); }, TextAlign::Center,
          TextAlign::Center, std::array{7.5, 7.5, std::numbers::pi / 4}},
         {"pivot on m: at the pivot, unrotated",
-         [] { return make<Pitchfork>({{10, 10}, {10, 20}, {10, 0}}); }, TextAlign::End,
+         [] { return make_tool<Pitchfork>({{10, 10}, {10, 20}, {10, 0}}); }, TextAlign::End,
          TextAlign::End, std::array{10.0, 10.0, 0.0}},
-        {"modified schiff has no label", [] { return make<ModifiedSchiff>({{0, 100}}); },
+        {"modified schiff has no label", [] { return make_tool<ModifiedSchiff>({{0, 100}}); },
          TextAlign::Center, TextAlign::Center, std::nullopt},
-        {"inside pitchfork has no label", [] { return make<InsidePitchfork>({{0, 100}}); },
+        {"inside pitchfork has no label", [] { return make_tool<InsidePitchfork>({{0, 100}}); },
          TextAlign::Center, TextAlign::Center, std::nullopt},
     };
     RecordingContext context;
@@ -242,7 +239,7 @@ TEST(Pitchforks, TextAnchors) {
 }
 
 TEST(Pitchforks, Json) {
-    auto tool = make<ModifiedSchiff>({{1, 2}, {3, 4}, {5, 6}});
+    auto tool = make_tool<ModifiedSchiff>({{1, 2}, {3, 4}, {5, 6}});
     tool->set_level_configs({FibLevelConfig::make(0.5)});
     tool->show_labels = false;
     const std::string json = tool->to_json();
@@ -256,9 +253,16 @@ TEST(Pitchforks, Json) {
         R"("extend":true,"show_labels":false})"))
         << json;
     EXPECT_EQ(tool->clone_box()->to_json(), json);
-    const auto parsed = nlohmann::ordered_json::parse(make<Pitchfork>({})->to_json());
+    const auto parsed = nlohmann::ordered_json::parse(make_tool<Pitchfork>({})->to_json());
     EXPECT_EQ(parsed["level_configs"].size(), 5u);
     EXPECT_EQ(parsed["level_configs"][0]["level"], -1.0);
+}
+
+TEST(Pitchforks, HonourTheToolContract) {
+    for (std::string_view type_id :
+         {"pitchfork", "schiff_pitchfork", "modified_schiff", "inside_pitchfork"}) {
+        testing::expect_tool_contract(type_id, true);
+    }
 }
 
 }  // namespace

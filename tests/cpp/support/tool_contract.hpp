@@ -17,7 +17,9 @@
 
 namespace mirovak::testing {
 
-inline void expect_tool_contract(std::string_view type_id) {
+// `has_levels`: the type keeps configurable levels (level_configs present,
+// set_level_configs accepted); otherwise it has none.
+inline void expect_tool_contract(std::string_view type_id, bool has_levels = false) {
     SCOPED_TRACE(type_id);
     const BuiltinType* row = find_builtin_type(type_id);
     ASSERT_NE(row, nullptr);
@@ -37,8 +39,8 @@ inline void expect_tool_contract(std::string_view type_id) {
         EXPECT_EQ(tool->kind(), row->kind);
         EXPECT_EQ(tool->data().type_id, type_id);
         EXPECT_EQ(tool->data().color, PrimitiveColor::make("#FF0000"));
-        EXPECT_FALSE(tool->level_configs().has_value());
-        EXPECT_FALSE(tool->set_level_configs({FibLevelConfig::make(0.5)}));
+        EXPECT_EQ(tool->level_configs().has_value(), has_levels);
+        EXPECT_EQ(tool->set_level_configs({FibLevelConfig::make(0.5)}), has_levels);
 
         const std::string json = tool->to_json();
         const auto parsed = nlohmann::ordered_json::parse(json);

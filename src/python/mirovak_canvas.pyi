@@ -72,6 +72,152 @@ class Chart:
         """Render chart to SVG string"""
 
     # Indicator methods.
+    def sma(self, period: int, color: str) -> None:
+        """Simple Moving Average"""
+    def ema(self, period: int, color: str) -> None:
+        """Exponential Moving Average"""
+    def wma(self, period: int, color: str) -> None:
+        """Weighted Moving Average"""
+    def dema(self, period: int, color: str) -> None:
+        """Double Exponential Moving Average"""
+    def tema(self, period: int, color: str) -> None:
+        """Triple Exponential Moving Average"""
+    def trima(self, period: int, color: str) -> None:
+        """Triangular Moving Average"""
+    def zlema(self, period: int, color: str) -> None:
+        """Zero Lag EMA"""
+    def hma(self, period: int, color: str) -> None:
+        """Hull Moving Average"""
+    def kama(self, period: int, color: str) -> None:
+        """Kaufman Adaptive Moving Average"""
+    def mcginley(self, period: int, color: str) -> None:
+        """McGinley Dynamic"""
+    def linear_regression(self, period: int, color: str) -> None:
+        """Linear Regression"""
+    def rsi(self, period: int) -> None:
+        """Relative Strength Index"""
+    def macd(self, fast: int, slow: int, signal: int) -> None:
+        """MACD"""
+    def macd_default(self) -> None:
+        """MACD with default settings (12, 26, 9)"""
+    def stochastic(self, k: int, d: int) -> None:
+        """Stochastic Oscillator"""
+    def stoch_rsi(self, period: int) -> None:
+        """Stochastic RSI"""
+    def williams_r(self, period: int) -> None:
+        """Williams %R"""
+    def cci(self, period: int) -> None:
+        """Commodity Channel Index"""
+    def cmo(self, period: int) -> None:
+        """Chande Momentum Oscillator"""
+    def roc(self, period: int) -> None:
+        """Rate of Change"""
+    def momentum(self, period: int) -> None:
+        """Momentum"""
+    def tsi(self, r: int, s: int) -> None:
+        """True Strength Index"""
+    def trix(self, period: int) -> None:
+        """TRIX"""
+    def fisher_transform(self, period: int) -> None:
+        """Fisher Transform"""
+    def pgo(self, period: int) -> None:
+        """Pretty Good Oscillator"""
+    def dpo(self, period: int) -> None:
+        """Detrended Price Oscillator"""
+    def rvi(self, period: int) -> None:
+        """Relative Vigor Index"""
+    def elder_ray(self, period: int) -> None:
+        """Elder Ray"""
+    def awesome_oscillator(self) -> None:
+        """Awesome Oscillator"""
+    def accelerator_oscillator(self) -> None:
+        """Accelerator Oscillator"""
+    def ultimate_oscillator(self) -> None:
+        """Ultimate Oscillator"""
+    def connors_rsi(self) -> None:
+        """Connors RSI"""
+    def smi_ergodic(self) -> None:
+        """SMI Ergodic"""
+    def schaff_trend_cycle(self) -> None:
+        """Schaff Trend Cycle"""
+    def kst(self) -> None:
+        """Know Sure Thing"""
+    def coppock_curve(self) -> None:
+        """Coppock Curve"""
+    def balance_of_power(self) -> None:
+        """Balance of Power"""
+    def bollinger(self, period: int, multiplier: float) -> None:
+        """Bollinger Bands"""
+    def bollinger_filled(self, period: int) -> None:
+        """Bollinger Bands with filled cloud"""
+    def keltner(self, period: int) -> None:
+        """Keltner Channel"""
+    def donchian(self, period: int) -> None:
+        """Donchian Channel"""
+    def envelopes(self, period: int, percent: float) -> None:
+        """Envelopes"""
+    def atr_bands(self, period: int, multiplier: float) -> None:
+        """ATR Bands"""
+    def price_channel(self, period: int) -> None:
+        """Price Channel"""
+    def supertrend(self, period: int, multiplier: float) -> None:
+        """Supertrend"""
+    def zigzag(self, deviation: float) -> None:
+        """ZigZag"""
+    def psar(self) -> None:
+        """Parabolic SAR"""
+    def ichimoku(self) -> None:
+        """Ichimoku Cloud"""
+    def pivot_points(self) -> None:
+        """Pivot Points"""
+    def chande_kroll_stop(self) -> None:
+        """Chande Kroll Stop"""
+    def obv(self) -> None:
+        """On Balance Volume"""
+    def ad_line(self) -> None:
+        """Accumulation/Distribution Line"""
+    def vpt(self) -> None:
+        """Volume Price Trend"""
+    def nvi(self) -> None:
+        """Negative Volume Index"""
+    def pvi(self) -> None:
+        """Positive Volume Index"""
+    def vwap(self) -> None:
+        """VWAP"""
+    def chaikin_oscillator(self) -> None:
+        """Chaikin Oscillator"""
+    def cmf(self, period: int) -> None:
+        """Chaikin Money Flow"""
+    def mfi(self, period: int) -> None:
+        """Money Flow Index"""
+    def eom(self, period: int) -> None:
+        """Ease of Movement"""
+    def force_index(self, period: int) -> None:
+        """Force Index"""
+    def adx(self, period: int) -> None:
+        """Average Directional Index"""
+    def aroon(self, period: int) -> None:
+        """Aroon"""
+    def aroon_oscillator(self, period: int) -> None:
+        """Aroon Oscillator"""
+    def vortex(self, period: int) -> None:
+        """Vortex Indicator"""
+    def choppiness(self, period: int) -> None:
+        """Choppiness Index"""
+    def qstick(self, period: int) -> None:
+        """QStick"""
+    def linear_regression_slope(self, period: int) -> None:
+        """Linear Regression Slope"""
+    def atr(self, period: int) -> None:
+        """Average True Range"""
+    def stddev(self, period: int) -> None:
+        """Standard Deviation"""
+    def historical_volatility(self, period: int) -> None:
+        """Historical Volatility"""
+    def ulcer_index(self, period: int) -> None:
+        """Ulcer Index"""
+    def mass_index(self) -> None:
+        """Mass Index"""
 
     # Drawing-tool methods: each records one drawing, created when the chart renders.
     def abcd_pattern(self, points: Points) -> None:
@@ -258,7 +404,158 @@ class Viewport:
     def scroll_to_end(self) -> None: ...
     def scroll_to_start(self) -> None: ...
 
-# Theme classes.
+class Theme:
+    @staticmethod
+    def dark() -> Theme: ...
+    @staticmethod
+    def light() -> Theme: ...
+    @property
+    def bg_color(self) -> str: ...
+    @property
+    def text_color(self) -> str: ...
+    @property
+    def grid_color(self) -> str: ...
+    @property
+    def candle_up(self) -> str: ...
+    @property
+    def candle_down(self) -> str: ...
+
+class UITheme:
+    @staticmethod
+    def dark() -> UITheme:
+        """Create dark theme (deep navy background, soft grey text)"""
+    @staticmethod
+    def light() -> UITheme:
+        """Create light theme"""
+    @staticmethod
+    def high_contrast() -> UITheme:
+        """Create high contrast theme (accessibility)"""
+    @staticmethod
+    def cyberpunk() -> UITheme:
+        """Create cyberpunk/neon theme"""
+    @property
+    def name(self) -> str: ...
+    @property
+    def background(self) -> str: ...
+    @property
+    def grid_line(self) -> str: ...
+    @property
+    def scale_bg(self) -> str: ...
+    @property
+    def scale_text(self) -> str: ...
+    @property
+    def crosshair_line(self) -> str: ...
+    @property
+    def candle_up_body(self) -> str: ...
+    @property
+    def candle_down_body(self) -> str: ...
+    @property
+    def line_color(self) -> str: ...
+    @property
+    def ma_fast(self) -> str: ...
+    @property
+    def ma_slow(self) -> str: ...
+    @property
+    def toolbar_bg(self) -> str: ...
+    @property
+    def text_primary(self) -> str: ...
+    @property
+    def accent(self) -> str: ...
+    @property
+    def success(self) -> str: ...
+    @property
+    def danger(self) -> str: ...
+
+class RuntimeTheme:
+    @staticmethod
+    def from_preset(name: str) -> RuntimeTheme:
+        """Create from preset name: \"dark\", \"light\", \"high_contrast\", \"cyberpunk\""""
+    @staticmethod
+    def dark() -> RuntimeTheme:
+        """Create dark theme"""
+    @staticmethod
+    def light() -> RuntimeTheme:
+        """Create light theme"""
+    @staticmethod
+    def high_contrast() -> RuntimeTheme:
+        """Create high contrast theme"""
+    @staticmethod
+    def cyberpunk() -> RuntimeTheme:
+        """Create cyberpunk theme"""
+    @staticmethod
+    def presets() -> list[str]:
+        """Get available preset names"""
+    @staticmethod
+    def from_json(json: str) -> Optional[RuntimeTheme]:
+        """Deserialize from JSON string"""
+    def to_json(self) -> str:
+        """Serialize to JSON string"""
+    def to_json_pretty(self) -> str:
+        """Serialize to pretty JSON string"""
+    @property
+    def name(self) -> str: ...
+    @name.setter
+    def name(self, color: str) -> None: ...
+    @property
+    def background(self) -> str: ...
+    @background.setter
+    def background(self, color: str) -> None: ...
+    @property
+    def grid_line(self) -> str: ...
+    @grid_line.setter
+    def grid_line(self, color: str) -> None: ...
+    @property
+    def scale_bg(self) -> str: ...
+    @scale_bg.setter
+    def scale_bg(self, color: str) -> None: ...
+    @property
+    def scale_text(self) -> str: ...
+    @scale_text.setter
+    def scale_text(self, color: str) -> None: ...
+    @property
+    def crosshair_line(self) -> str: ...
+    @crosshair_line.setter
+    def crosshair_line(self, color: str) -> None: ...
+    @property
+    def candle_up_body(self) -> str: ...
+    @candle_up_body.setter
+    def candle_up_body(self, color: str) -> None: ...
+    @property
+    def candle_down_body(self) -> str: ...
+    @candle_down_body.setter
+    def candle_down_body(self, color: str) -> None: ...
+    @property
+    def line_color(self) -> str: ...
+    @line_color.setter
+    def line_color(self, color: str) -> None: ...
+    @property
+    def ma_fast(self) -> str: ...
+    @ma_fast.setter
+    def ma_fast(self, color: str) -> None: ...
+    @property
+    def ma_slow(self) -> str: ...
+    @ma_slow.setter
+    def ma_slow(self, color: str) -> None: ...
+    @property
+    def toolbar_bg(self) -> str: ...
+    @toolbar_bg.setter
+    def toolbar_bg(self, color: str) -> None: ...
+    @property
+    def text_primary(self) -> str: ...
+    @text_primary.setter
+    def text_primary(self, color: str) -> None: ...
+    @property
+    def accent(self) -> str: ...
+    @accent.setter
+    def accent(self, color: str) -> None: ...
+    @property
+    def success(self) -> str: ...
+    @success.setter
+    def success(self, color: str) -> None: ...
+    @property
+    def danger(self) -> str: ...
+    @danger.setter
+    def danger(self, color: str) -> None: ...
 
 class ChartConfig:
     def __init__(self) -> None: ...

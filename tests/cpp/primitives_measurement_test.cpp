@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,7 @@ TEST(MeasurementTools, FactoryDefaults) {
 }
 
 TEST(MeasurementTools, LabelTexts) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     struct PriceCase {
         double price1, price2;
         bool percentage, pips;
@@ -93,6 +95,10 @@ TEST(MeasurementTools, LabelTexts) {
         {0, 10, true, true, "10.00 (0.00%)"},
         {100, 87.5, true, false, "12.50%"},
         {-50, -25, true, true, "25.00 (50.00%)"},
+        // Numbers that are not finite give no label.
+        {100, nan, true, true, ""},
+        {-1e308, 1e308, false, false, ""},
+        {1e-310, 1, true, false, ""},
     };
     for (const auto& c : price_cases) {
         auto tool = make<PriceRange>({{0, c.price1}, {0, c.price2}});
@@ -109,6 +115,7 @@ TEST(MeasurementTools, LabelTexts) {
     const BarCase bar_cases[] = {
         {10, 30, true, "20 bars"}, {30, 10, true, "20 bars"}, {10, 30, false, "20"},
         {0, 2.5, true, "2 bars"},  {0, 3.5, true, "4 bars"},  {0, 0.4, true, "0 bars"},
+        {nan, 3, true, ""},
     };
     for (const auto& c : bar_cases) {
         auto tool = make<DateRange>({{c.bar1, 0}, {c.bar2, 0}});
@@ -159,6 +166,14 @@ TEST(MeasurementTools, PriceDateRangeStacksItsLabels) {
         tool->show_bars = c.bars;
         EXPECT_EQ(rendered(*tool), concat({box, c.texts}));
     }
+}
+
+TEST(MeasurementTools, NoLabelIsDrawnForUnmeasurableInput) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_TRUE(calls_starting(rendered(*make<PriceRange>({{0, 100}, {0, nan}})), "set_font").empty());
+    EXPECT_TRUE(calls_starting(rendered(*make<DateRange>({{nan, 100}, {5, 0}})), "set_font").empty());
+    EXPECT_EQ(calls_starting(rendered(*make<PriceDateRange>({{nan, 100}, {5, 110}})), "fill_text"),
+              (Calls{"fill_text(\"10.00 (10.00%)\",nan,90.5)"}));
 }
 
 TEST(MeasurementTools, PointsAndMovesAndNoAnchors) {

@@ -42,9 +42,11 @@ void DateRange::render(RenderContext& context, bool) const {
         context.stroke();
     }
 
+    const std::string text = label();
+    if (text.empty()) return;
     context.set_fill_color(data_.color.stroke);
     context.set_font("12px sans-serif");
-    context.fill_text(label(), crisp(left + width / 2), crisp(y - 10.0));
+    context.fill_text(text, crisp(left + width / 2), crisp(y - 10.0));
 }
 
 void DateRange::write_fields(JsonFields& out) const {

@@ -17,30 +17,38 @@ double percentage(double price1, double price2) {
 }  // namespace
 
 std::string price_difference_label(double price1, double price2) {
+    const double difference = std::abs(price2 - price1);
+    if (!std::isfinite(difference)) return {};
     std::string text;
-    append_fixed2(text, std::abs(price2 - price1));
+    append_fixed2(text, difference);
     return text;
 }
 
 std::string percentage_label(double price1, double price2) {
+    const double change = percentage(price1, price2);
+    if (!std::isfinite(change)) return {};
     std::string text;
-    append_fixed2(text, percentage(price1, price2));
+    append_fixed2(text, change);
     text += '%';
     return text;
 }
 
 std::string price_difference_with_percentage_label(double price1, double price2) {
+    const double change = percentage(price1, price2);
     std::string text = price_difference_label(price1, price2);
+    if (text.empty() || !std::isfinite(change)) return {};
     text += " (";
-    append_fixed2(text, percentage(price1, price2));
+    append_fixed2(text, change);
     text += "%)";
     return text;
 }
 
 std::string bar_count_label(double bar1, double bar2, bool with_unit) {
+    const double count = std::abs(bar2 - bar1);
+    if (!std::isfinite(count)) return {};
     std::string text;
     // nearbyint rounds ties to even in the default rounding mode.
-    append_shortest(text, std::nearbyint(std::abs(bar2 - bar1)));
+    append_shortest(text, std::nearbyint(count));
     if (with_unit) text += " bars";
     return text;
 }

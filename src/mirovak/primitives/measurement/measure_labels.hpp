@@ -5,6 +5,9 @@
 //   percentage                       "10.00%"           of price1; 0 when price1 is 0
 //   price difference with percentage "10.00 (10.00%)"
 //   bar count                        "20 bars" / "20"   |bar2 − bar1|, whole, ties to even
+//
+// A label with a number that is not finite (from NaN or overflowing input) is
+// empty, and the tools draw no empty label.
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 #include "mirovak/primitives/measurement/price_date_range.hpp"
 
 #include <cmath>
+#include <string>
 
 #include "mirovak/primitives/measurement/measure_labels.hpp"
 #include "mirovak/primitives/snapping.hpp"
@@ -40,12 +41,14 @@ void PriceDateRange::render(RenderContext& context, bool) const {
     context.set_fill_color(data_.color.stroke);
     context.set_font("12px sans-serif");
     if (show_pips) {
-        context.fill_text(show_percentage ? price_difference_with_percentage_label(price1, price2)
-                                          : price_difference_label(price1, price2),
-                          x, y);
+        const std::string price_text = show_percentage
+                                           ? price_difference_with_percentage_label(price1, price2)
+                                           : price_difference_label(price1, price2);
+        if (!price_text.empty()) context.fill_text(price_text, x, y);
         y += 15.0;
     }
-    if (show_bars) context.fill_text(bar_count_label(bar1, bar2, true), x, y);
+    const std::string bar_text = show_bars ? bar_count_label(bar1, bar2, true) : std::string();
+    if (!bar_text.empty()) context.fill_text(bar_text, x, y);
 }
 
 void PriceDateRange::write_fields(JsonFields& out) const {

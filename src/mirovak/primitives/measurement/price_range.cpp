@@ -46,9 +46,11 @@ void PriceRange::render(RenderContext& context, bool) const {
         context.stroke();
     }
 
+    const std::string text = label();
+    if (text.empty()) return;
     context.set_fill_color(data_.color.stroke);
     context.set_font("12px sans-serif");
-    context.fill_text(label(), crisp(x + 10.0), crisp(top + height / 2));
+    context.fill_text(text, crisp(x + 10.0), crisp(top + height / 2));
 }
 
 void PriceRange::write_fields(JsonFields& out) const {

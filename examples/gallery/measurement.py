@@ -1,0 +1,35 @@
+"""Gallery: the measurement, volume and cycle tools on daily bars with their
+volumes, one panel each."""
+
+from common import new_chart, save
+from panels import Panels
+
+LOW, RALLY, DIP, TOP = (48, 644), (69, 722), (90, 711), (111, 807)
+
+TOOLS = [
+    ("price_range", ((60, 690), (60, 720))),
+    ("date_range", ((48, 660), (69, 660))),
+    ("price_date_range", (LOW, RALLY)),
+    ("anchored_vwap", (LOW,)),
+    # The profile of the slide from bar 24 to the low, drawn right of the low.
+    ("fixed_volume_profile", ((24, 740), LOW)),
+    ("anchored_volume_profile", (DIP, TOP)),
+    # One period from the low to the rally, repeated both ways.
+    ("cycle_lines", (LOW, RALLY)),
+    ("time_cycles", (RALLY, (78, 740))),
+    ("sine_wave", ((48, 700), (111, 700))),
+]
+
+
+def main():
+    charts = []
+    for method, points in TOOLS:
+        chart, _ = new_chart(120, 560, 340)
+        chart.volume()
+        getattr(chart, method)(*points)
+        charts.append((method, chart))
+    save(Panels(charts, columns=3), "measurement")
+
+
+if __name__ == "__main__":
+    main()

@@ -88,13 +88,13 @@ TEST(AnnotationTools, RenderAsExactCallSequences) {
     const auto at = [](std::string_view type_id) { return [type_id] { return create_tool(type_id, {{100, 100}}); }; };
     const Case cases[] = {
         {"note: page and fold", at("note"),
-         join({marker_setup,
+         concat({marker_setup,
                {"begin_path()", "move_to(92.5,88.5)", "line_to(106.5,88.5)", "line_to(108.5,92.5)",
                 "line_to(108.5,112.5)", "line_to(92.5,112.5)", "close_path()", "fill()", "stroke()",
                 "begin_path()", "move_to(106.5,88.5)", "line_to(106.5,92.5)", "line_to(108.5,92.5)", "stroke()"}})},
         {"comment: bubble, tail and three lines", at("comment"),
-         join({marker_setup,
-               {"begin_path()", call("arc", {100, 100, 10, 0, 2 * std::numbers::pi}), "fill()", "begin_path()",
+         concat({marker_setup,
+               {"begin_path()", call_text("arc", {100, 100, 10, 0, two_pi}), "fill()", "begin_path()",
                 "move_to(97.5,108.5)", "line_to(92.5,116.5)", "line_to(102.5,108.5)", "close_path()", "fill()",
                 "set_stroke_color(\"#000000\")", "set_stroke_width(1)", "begin_path()", "move_to(95.5,97.5)",
                 "line_to(105.5,97.5)", "stroke()", "begin_path()", "move_to(95.5,100.5)", "line_to(105.5,100.5)",
@@ -108,7 +108,7 @@ TEST(AnnotationTools, RenderAsExactCallSequences) {
           "move_to(100.5,100.5)", "line_to(800.5,100.5)", "stroke()", "set_line_dash([])",
           "set_fill_color(\"#2196F3\")",
           // "100.00 - Price Note" is 19 bytes: 19 × 0.6 × 14 = 159.6.
-          call("fill_rect", {std::round(800 - 19 * 0.6 * 14 - 8) + 0.5, 90.5, 19 * 0.6 * 14 + 8, 1.4 * 14}),
+          call_text("fill_rect", {std::round(800 - 19 * 0.6 * 14 - 8) + 0.5, 90.5, 19 * 0.6 * 14 + 8, 1.4 * 14}),
           "set_fill_color(\"#000000\")", "set_font(\"14px sans-serif\")",
           "fill_text(\"100.00 - Price Note\"," + format_number(800 - 19 * 0.6 * 14 - 4) + "," +
               format_number(100 + 0.3 * 14) + ")"}},
@@ -117,11 +117,11 @@ TEST(AnnotationTools, RenderAsExactCallSequences) {
           "move_to(0.5,100.5)", "line_to(95.5,100.5)", "stroke()", "set_line_dash([])",
           "set_fill_color(\"#2196F3\")",
           // "100.00" is 6 bytes: 6 × 0.65 × 14 = 54.6.
-          call("fill_rect", {std::round(100 - 6 * 0.65 * 14 / 2) + 0.5, 90.5, 6 * 0.65 * 14, 1.4 * 14}),
+          call_text("fill_rect", {std::round(100 - 6 * 0.65 * 14 / 2) + 0.5, 90.5, 6 * 0.65 * 14, 1.4 * 14}),
           "set_fill_color(\"#000000\")", "set_font(\"14px sans-serif\")",
           "fill_text(\"100.00\"," + format_number(100 - 6 * 0.65 * 14 / 2 + 4) + "," + format_number(100 + 0.3 * 14) + ")"}},
         {"signpost pointing right", at("signpost"),
-         join({marker_setup,
+         concat({marker_setup,
                {"begin_path()", "move_to(100.5,90.5)", "line_to(130.5,90.5)", "line_to(140.5,100.5)",
                 "line_to(130.5,110.5)", "line_to(100.5,110.5)", "close_path()", "fill()", "stroke()"}})},
         {"flag: pole and cloth", at("flag"),
@@ -157,12 +157,12 @@ TEST(AnnotationTools, SignShapes) {
     Calls star;
     for (int i = 0; i < 5; ++i) {
         const double angle = (-90.0 + 72.0 * i) * (std::numbers::pi / 180.0);
-        star.push_back(call(i == 0 ? "move_to" : "line_to",
+        star.push_back(call_text(i == 0 ? "move_to" : "line_to",
                             {std::round(100 + 10 * std::cos(angle)) + 0.5, std::round(100 + 10 * std::sin(angle)) + 0.5}));
     }
     star.insert(star.end(), {"close_path()", "fill()"});
     const Case cases[] = {
-        {SignType::Circle, {call("arc", {100, 100, 10, 0, 2 * std::numbers::pi}), "fill()"}},
+        {SignType::Circle, {call_text("arc", {100, 100, 10, 0, two_pi}), "fill()"}},
         {SignType::Square, {"fill_rect(90.5,90.5,20,20)"}},
         {SignType::Diamond, {"move_to(100.5,90.5)", "line_to(110.5,100.5)", "line_to(100.5,110.5)",
                              "line_to(90.5,100.5)", "close_path()", "fill()"}},
@@ -171,7 +171,7 @@ TEST(AnnotationTools, SignShapes) {
         {SignType::Star, star},
         {SignType::Cross, {"move_to(90.5,100.5)", "line_to(110.5,100.5)", "stroke()", "begin_path()",
                            "move_to(100.5,90.5)", "line_to(100.5,110.5)", "stroke()"}},
-        {SignType::Check, {"move_to(90.5,100.5)", call("line_to", {std::round(100 - 10.0 / 3) + 0.5, 105.5}),
+        {SignType::Check, {"move_to(90.5,100.5)", call_text("line_to", {std::round(100 - 10.0 / 3) + 0.5, 105.5}),
                            "line_to(110.5,95.5)", "stroke()"}},
         {SignType::X, {"move_to(90.5,90.5)", "line_to(110.5,110.5)", "stroke()", "begin_path()",
                        "move_to(110.5,90.5)", "line_to(90.5,110.5)", "stroke()"}},
@@ -180,7 +180,7 @@ TEST(AnnotationTools, SignShapes) {
         SCOPED_TRACE(sign_type_name(c.type));
         auto sign = create_tool("sign", {{100, 100}});
         as<Sign>(sign).sign_type = c.type;
-        EXPECT_EQ(rendered(*sign), join({setup, c.drawing}));
+        EXPECT_EQ(rendered(*sign), concat({setup, c.drawing}));
     }
 }
 
@@ -201,13 +201,13 @@ TEST(AnnotationTools, PriceNoteAndPriceLabelTexts) {
     EXPECT_EQ(as<PriceLabel>(label).label(), "100.00");
     as<PriceLabel>(label).custom_text = "";
     EXPECT_EQ(as<PriceLabel>(label).label(), "");
-    EXPECT_EQ(texts_of(rendered(*label)), (Calls{"fill_text(\"\",4," + format_number(99.999 + 0.3 * 14) + ")"}));
+    EXPECT_EQ(calls_starting(rendered(*label), "fill_text("), (Calls{"fill_text(\"\",4," + format_number(99.999 + 0.3 * 14) + ")"}));
     label->data_mut().text = PrimitiveText::make("€uro");
     EXPECT_EQ(as<PriceLabel>(label).label(), "€uro");
     // Measured in bytes: the euro sign takes three.
     as<PriceLabel>(label).show_line = false;
     const Calls wide = rendered(*label);
-    EXPECT_EQ(wide[1], call("fill_rect", {std::round(-6 * 0.65 * 14 / 2) + 0.5,
+    EXPECT_EQ(wide[1], call_text("fill_rect", {std::round(-6 * 0.65 * 14 / 2) + 0.5,
                                           std::round(99.999 - 0.7 * 14) + 0.5, 6 * 0.65 * 14, 1.4 * 14}));
 }
 
@@ -216,7 +216,7 @@ TEST(AnnotationTools, TableCellsBeyondTheColumnsAreNotDrawn) {
     as<Table>(table).columns = 3;
     as<Table>(table).rows = {{"a", "b", "c", "d", "e"}, {"f"}};
     as<Table>(table).show_header = false;
-    EXPECT_EQ(texts_of(rendered(*table)),
+    EXPECT_EQ(calls_starting(rendered(*table), "fill_text("),
               (Calls{"fill_text(\"a\",4,16)", "fill_text(\"b\",84,16)", "fill_text(\"c\",164,16)",
                      "fill_text(\"f\",4,40)"}));
     const Calls calls = rendered(*table);

@@ -18,7 +18,7 @@ const Calls marker_setup{"set_fill_color(\"#2196F3\")", "set_stroke_color(\"#219
                          "set_stroke_width(2)", "begin_path()"};
 
 Calls triangle(const char* tip, const char* second, const char* third) {
-    return join({marker_setup, {tip, second, third, "close_path()", "fill()", "stroke()"}});
+    return concat({marker_setup, {tip, second, third, "close_path()", "fill()", "stroke()"}});
 }
 
 TEST(ArrowTools, HonourTheToolContract) {
@@ -92,9 +92,9 @@ TEST(ArrowTools, ArrowLineHeads) {
     const Calls start_head{"begin_path()", "move_to(0.5,0.5)", "line_to(12.5,5.5)",
                            "line_to(12.5,-4.5)", "close_path()", "fill()"};
     auto tool = create_tool("arrow_line", {{0, 0}, {100, 0}});
-    EXPECT_EQ(rendered(*tool), join({line, end_head}));
+    EXPECT_EQ(rendered(*tool), concat({line, end_head}));
     as<ArrowLine>(tool).arrow_start = true;
-    EXPECT_EQ(rendered(*tool), join({line, end_head, start_head}));
+    EXPECT_EQ(rendered(*tool), concat({line, end_head, start_head}));
     as<ArrowLine>(tool).arrow_end = false;
     as<ArrowLine>(tool).arrow_start = false;
     EXPECT_EQ(rendered(*tool), line);

@@ -54,10 +54,10 @@ TEST(BrushTools, RenderAsExactCallSequences) {
     const Case cases[] = {
         {"nothing without points", {}, {}},
         {"a dot as wide as the stroke", {{10, 20}},
-         join({setup, {call("arc", {10, 20, 1.5, 0, 2 * std::numbers::pi}), "fill()"}})},
-        {"a segment", {{10, 20}, {30, 40}}, join({setup, {"move_to(10,20)", "line_to(30,40)", "stroke()"}})},
+         concat({setup, {call_text("arc", {10, 20, 1.5, 0, two_pi}), "fill()"}})},
+        {"a segment", {{10, 20}, {30, 40}}, concat({setup, {"move_to(10,20)", "line_to(30,40)", "stroke()"}})},
         {"smoothed through midpoints", {{0, 0}, {10, 20}, {20, 0}, {30, 20}},
-         join({setup,
+         concat({setup,
                {"move_to(0,0)", "line_to(5,10)", "quadratic_curve_to(10,20,15,10)",
                 "quadratic_curve_to(20,0,25,10)", "line_to(30,20)", "stroke()"}})},
     };

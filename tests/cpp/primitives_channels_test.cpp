@@ -17,26 +17,13 @@
 #include "mirovak/primitives/channels/regression_trend.hpp"
 #include "mirovak/primitives/registry.hpp"
 #include "mirovak/primitives/translucent_fill.hpp"
-#include "support/call_sequences.hpp"
-#include "support/expected_calls.hpp"
-#include "support/recording_context.hpp"
 #include "support/tool_contract.hpp"
 #include "support/tool_test_helpers.hpp"
-#include "support/typed_tools.hpp"
 
 namespace mirovak {
 namespace {
 
-using testing::call_text;
-using testing::concat;
-using testing::json_keys;
-using testing::make_tool;
-using testing::rendered;
-using testing::segments;
-using testing::RecordingContext;
-using testing::quoted_call_text;
-using Calls = std::vector<std::string>;
-using Points = std::vector<PrimitivePoint>;
+using namespace testing;
 
 // Fill of the polygon a, b, c, d (unsnapped) in the given colour.
 Calls filled(const std::string& color, std::vector<std::array<double, 2>> corners) {

@@ -12,37 +12,12 @@
 #include "mirovak/primitives/cycles/sine_wave.hpp"
 #include "mirovak/primitives/cycles/time_cycles.hpp"
 #include "mirovak/primitives/registry.hpp"
-#include "support/call_sequences.hpp"
+#include "support/tool_test_helpers.hpp"
 
 namespace mirovak {
 namespace {
 
-using testing::call_text;
-using testing::calls_starting;
-using testing::Calls;
-using testing::concat;
-using testing::list_call_text;
-using testing::quoted_call_text;
-using testing::RecordingContext;
-using testing::segments;
-using Points = std::vector<PrimitivePoint>;
-
-constexpr double two_pi = 2 * std::numbers::pi;
-
-std::unique_ptr<Primitive> create(std::string_view type_id, const Points& points) {
-    return PrimitiveRegistry::global().read()->create(type_id, points, "#2196F3");
-}
-
-template <typename Tool>
-std::unique_ptr<Tool> make(const Points& points) {
-    return std::unique_ptr<Tool>(static_cast<Tool*>(Tool::create(points, "#2196F3").release()));
-}
-
-Calls rendered(const Primitive& tool) {
-    RecordingContext context;
-    tool.render(context, false);
-    return context.calls;
-}
+using namespace testing;
 
 Calls stroke_setup(double width) {
     return {quoted_call_text("set_stroke_color", "#2196F3"), call_text("set_stroke_width", {width}),
@@ -69,7 +44,7 @@ TEST(CycleTools, FactoryDefaults) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type_id) + " from " + std::to_string(c.given.size()));
-        const auto tool = create(c.type_id, c.given);
+        const auto tool = create_tool(c.type_id, c.given);
         ASSERT_NE(tool, nullptr);
         EXPECT_EQ(tool->points(), c.expected);
         EXPECT_EQ(tool->kind(), PrimitiveKind::Measurement);
@@ -90,7 +65,7 @@ TEST(CycleTools, CycleLinesCountAndStartByExtension) {
         {true, false, {40, 60, 80}},
     };
     for (const auto& c : cases) {
-        auto tool = make<CycleLines>({{120, 0}, {100, 0}});
+        auto tool = make_tool<CycleLines>({{120, 0}, {100, 0}});
         tool->count = 3;
         tool->extend_left = c.left;
         tool->extend_right = c.right;
@@ -106,15 +81,15 @@ TEST(CycleTools, CycleLinesCountAndStartByExtension) {
 TEST(CycleTools, DegenerateSpacingDrawsNothing) {
     RecordingContext context;
     context.record_queries = true;
-    make<CycleLines>({{100, 0}, {100.05, 0}})->render(context, false);
+    make_tool<CycleLines>({{100, 0}, {100.05, 0}})->render(context, false);
     EXPECT_EQ(context.calls, (Calls{"dpr()", "bar_to_x(100)", "bar_to_x(100.05)"}));
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_TRUE(rendered(*make<CycleLines>({{nan, 0}, {100, 0}})).empty());
-    EXPECT_TRUE(rendered(*make<TimeCycles>({{100, 100}, {100.05, 100.05}})).empty());
+    EXPECT_TRUE(rendered(*make_tool<CycleLines>({{nan, 0}, {100, 0}})).empty());
+    EXPECT_TRUE(rendered(*make_tool<TimeCycles>({{100, 100}, {100.05, 100.05}})).empty());
 }
 
 TEST(CycleTools, TimeCyclesRingsAndCentreLine) {
-    auto tool = make<TimeCycles>({{100, 200}, {130, 210}});
+    auto tool = make_tool<TimeCycles>({{100, 200}, {130, 210}});
     tool->count = 2;
     EXPECT_EQ(rendered(*tool),
               concat({stroke_setup(1),
@@ -129,7 +104,7 @@ TEST(CycleTools, TimeCyclesRingsAndCentreLine) {
 }
 
 TEST(CycleTools, SineWaveSamples) {
-    const Calls calls = rendered(*make<SineWave>({{100, 300}, {200, 300}}));
+    const Calls calls = rendered(*make_tool<SineWave>({{100, 300}, {200, 300}}));
     ASSERT_EQ(calls.size(), 3u + 1 + 101 + 1);
     EXPECT_EQ(calls[3], "begin_path()");
     EXPECT_EQ(calls[4], "move_to(100.5,300.5)");
@@ -138,7 +113,7 @@ TEST(CycleTools, SineWaveSamples) {
     EXPECT_EQ(calls[4 + 100], "line_to(200.5,300.5)");
     EXPECT_EQ(calls.back(), "stroke()");
 
-    auto flat = make<SineWave>({{100, 300}, {200, 320}});
+    auto flat = make_tool<SineWave>({{100, 300}, {200, 320}});
     flat->cycles = 0;
     for (const auto& recorded : calls_starting(rendered(*flat), "line_to")) {
         EXPECT_TRUE(recorded.ends_with(",310.5)")) << recorded;
@@ -155,16 +130,16 @@ TEST(CycleTools, TextAnchorsUseTheirBoxes) {
         double x, y;
     };
     const Case cases[] = {
-        {"cycle lines span the height", [] { return make<CycleLines>({{300, 0}, {100, 0}}); },
+        {"cycle lines span the height", [] { return make_tool<CycleLines>({{300, 0}, {100, 0}}); },
          TextAlign::Start, TextAlign::Start, 110, 17},
-        {"cycle lines end", [] { return make<CycleLines>({{300, 0}, {100, 0}}); }, TextAlign::End,
+        {"cycle lines end", [] { return make_tool<CycleLines>({{300, 0}, {100, 0}}); }, TextAlign::End,
          TextAlign::End, 290, 583},
-        {"time cycles centre", [] { return make<TimeCycles>({{100, 200}, {130, 210}}); },
+        {"time cycles centre", [] { return make_tool<TimeCycles>({{100, 200}, {130, 210}}); },
          TextAlign::Center, TextAlign::Center, 100, 200},
         {"time cycles outer ring",  // count 5: x 100 ± 150, y 200 ± 50
-         [] { return make<TimeCycles>({{100, 200}, {130, 210}}); }, TextAlign::Start,
+         [] { return make_tool<TimeCycles>({{100, 200}, {130, 210}}); }, TextAlign::Start,
          TextAlign::End, -40, 233},
-        {"sine wave around its middle", [] { return make<SineWave>({{200, 300}, {100, 320}}); },
+        {"sine wave around its middle", [] { return make_tool<SineWave>({{200, 300}, {100, 320}}); },
          TextAlign::End, TextAlign::Start, 190, 317},
     };
     RecordingContext context;
@@ -180,7 +155,7 @@ TEST(CycleTools, TextAnchorsUseTheirBoxes) {
 }
 
 TEST(CycleTools, TimeCyclesPointsSetRadiiFromTheCentre) {
-    auto tool = make<TimeCycles>({});
+    auto tool = make_tool<TimeCycles>({});
     tool->set_points(Points{{10, 50}});
     EXPECT_EQ(tool->points(), (Points{{10, 50}, {30, 55}}));
     tool->set_points(Points{{10, 50}, {4, 40}});
@@ -203,14 +178,14 @@ TEST(CycleTools, JsonKeys) {
         {"sine_wave", {"data", "bar1", "price1", "bar2", "price2", "amplitude", "cycles"}},
     };
     for (const auto& c : cases) {
-        const auto tool = create(c.type_id, {});
+        const auto tool = create_tool(c.type_id, {});
         const auto json = nlohmann::ordered_json::parse(tool->to_json());
         std::vector<std::string> keys;
         for (const auto& item : json.items()) keys.push_back(item.key());
         EXPECT_EQ(keys, c.keys) << c.type_id;
         EXPECT_EQ(tool->clone_box()->to_json(), tool->to_json());
     }
-    const std::string json = create("time_cycles", {})->to_json();
+    const std::string json = create_tool("time_cycles", {})->to_json();
     EXPECT_EQ(json.substr(json.find("},\"bar\"")),
               R"(},"bar":0.0,"price":100.0,"radius_bars":20.0,"radius_price":5.0,"count":5})");
 }

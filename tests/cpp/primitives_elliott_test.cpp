@@ -94,7 +94,7 @@ TEST(ElliottTools, LabelTables) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type_id);
         const Calls calls = rendered(*create_tool(c.type_id, wave(c.points)));
-        EXPECT_EQ(texts_of(calls), c.texts);
+        EXPECT_EQ(calls_starting(calls, "fill_text("), c.texts);
         const bool centred = c.type_id != "elliott_triple_combo";
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "set_text_align(Center)"), centred ? 1 : 0);
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "line_to(10.5,50.5)"), 1);

@@ -19,42 +19,18 @@
 #include "mirovak/primitives/events/volume_event.hpp"
 #include "mirovak/primitives/events/zone_event.hpp"
 #include "mirovak/primitives/registry.hpp"
-#include "support/call_sequences.hpp"
+#include "support/tool_test_helpers.hpp"
 
 namespace mirovak {
 namespace {
 
-using testing::call_text;
-using testing::calls_starting;
-using testing::Calls;
-using testing::concat;
-using testing::list_call_text;
-using testing::quoted_call_text;
-using testing::RecordingContext;
-using Points = std::vector<PrimitivePoint>;
-
-constexpr double two_pi = 2 * std::numbers::pi;
-
-std::unique_ptr<Primitive> create(std::string_view type_id, const Points& points) {
-    return PrimitiveRegistry::global().read()->create(type_id, points, "#2196F3");
-}
-
-template <typename Tool>
-std::unique_ptr<Tool> make(const Points& points) {
-    return std::unique_ptr<Tool>(static_cast<Tool*>(Tool::create(points, "#2196F3").release()));
-}
+using namespace testing;
 
 template <typename Tool>
 std::unique_ptr<Tool> make_with(const Points& points, const std::function<void(Tool&)>& change) {
-    auto tool = make<Tool>(points);
+    auto tool = make_tool<Tool>(points);
     change(*tool);
     return tool;
-}
-
-Calls rendered(const Primitive& tool) {
-    RecordingContext context;
-    tool.render(context, false);
-    return context.calls;
 }
 
 Calls pen(double width = 2) {
@@ -102,7 +78,7 @@ TEST(EventMarkers, FactoryDefaults) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type_id) + " from " + std::to_string(c.given.size()));
-        const auto tool = create(c.type_id, c.given);
+        const auto tool = create_tool(c.type_id, c.given);
         ASSERT_NE(tool, nullptr);
         EXPECT_EQ(tool->points(), c.expected);
         EXPECT_EQ(tool->kind(), PrimitiveKind::Events);
@@ -110,11 +86,11 @@ TEST(EventMarkers, FactoryDefaults) {
         EXPECT_EQ(tool->data().width, c.width);
         EXPECT_EQ(tool->data().color, PrimitiveColor::make("#2196F3"));
     }
-    const auto pattern = create("pattern_match", Points{{30, 50}});
+    const auto pattern = create_tool("pattern_match", Points{{30, 50}});
     const auto json = nlohmann::json::parse(pattern->to_json());
     EXPECT_EQ(json["start_bar"], 10.0);
     EXPECT_EQ(json["end_bar"], 30.0);
-    EXPECT_EQ(nlohmann::json::parse(create("breakdown", Points{{5, 50}})->to_json())["level_price"],
+    EXPECT_EQ(nlohmann::json::parse(create_tool("breakdown", Points{{5, 50}})->to_json())["level_price"],
               50.0);
 }
 
@@ -125,13 +101,13 @@ TEST(EventMarkers, RenderAsExactCallSequences) {
         Calls expected;
     };
     const Case cases[] = {
-        {"crossover: X and centre dot", [] { return make<Crossover>({{100, 200}}); },
+        {"crossover: X and centre dot", [] { return make_tool<Crossover>({{100, 200}}); },
          concat({pen(),
                  {"begin_path()", "move_to(92.5,192.5)", "line_to(108.5,208.5)",
                   "move_to(108.5,192.5)", "line_to(92.5,208.5)", "stroke()"},
                  dot(100.5, 200.5, 3)})},
         {"regular bullish divergence: dashed line, dots, arrow up",
-         [] { return make<Divergence>({{100, 300}, {200, 250}}); },
+         [] { return make_tool<Divergence>({{100, 300}, {200, 250}}); },
          concat({pen(), {"save()", list_call_text("set_line_dash", {6, 4}), "begin_path()",
                          "move_to(100.5,300.5)", "line_to(200.5,250.5)", "stroke()", "restore()"},
                  dot(100.5, 300.5, 4), dot(200.5, 250.5, 4),
@@ -216,7 +192,7 @@ TEST(EventMarkers, RenderAsExactCallSequences) {
                          quoted_call_text("set_fill_color", "#2196F3"),
                          quoted_call_text("set_font", "9px sans-serif"),
                          "fill_text(\"HH\",94,189)"}})},
-        {"volume spike: three bars on the glyph's bottom", [] { return make<VolumeEvent>({{100, 200}}); },
+        {"volume spike: three bars on the glyph's bottom", [] { return make_tool<VolumeEvent>({{100, 200}}); },
          concat({pen(), {"fill_rect(93.5,200.5,3.5,7)", "fill_rect(97.5,193.5,3.5,14)",
                          call_text("fill_rect", {101.5, 197.5, 3.5, 0.7 * 14})}})},
         {"custom event with a path style is a circle outline",
@@ -254,7 +230,7 @@ TEST(EventMarkers, RenderAsExactCallSequences) {
 
 TEST(EventMarkers, MomentumGlyphsAreDrawnAtTheirStrength) {
     for (int value = 0; value <= static_cast<int>(MomentumEventType::custom); ++value) {
-        auto tool = make<MomentumEvent>({{100, 200}});
+        auto tool = make_tool<MomentumEvent>({{100, 200}});
         tool->event_type = static_cast<MomentumEventType>(value);
         tool->strength = 0.2;
         const Calls calls = rendered(*tool);
@@ -263,7 +239,7 @@ TEST(EventMarkers, MomentumGlyphsAreDrawnAtTheirStrength) {
         EXPECT_EQ(calls.back(), "set_global_alpha(1)");
         EXPECT_GT(calls.size(), 6u);
     }
-    auto oversold = make<MomentumEvent>({{100, 200}});
+    auto oversold = make_tool<MomentumEvent>({{100, 200}});
     oversold->event_type = MomentumEventType::oversold;
     EXPECT_EQ(rendered(*oversold),
               concat({pen(), {"set_global_alpha(1)", "set_global_alpha(0.3)",
@@ -282,11 +258,11 @@ TEST(EventMarkers, TextAnchors) {
     };
     // Font size 14: half of it is 7.
     const Case cases[] = {
-        {"crossover above", [] { return make<Crossover>({{100, 200}}); }, TextAlign::Start, 100, 177},
-        {"crossover centred", [] { return make<Crossover>({{100, 200}}); }, TextAlign::Center, 100, 200},
-        {"breakdown below", [] { return make<Breakdown>({{100, 200}}); }, TextAlign::End, 100, 223},
+        {"crossover above", [] { return make_tool<Crossover>({{100, 200}}); }, TextAlign::Start, 100, 177},
+        {"crossover centred", [] { return make_tool<Crossover>({{100, 200}}); }, TextAlign::Center, 100, 200},
+        {"breakdown below", [] { return make_tool<Breakdown>({{100, 200}}); }, TextAlign::End, 100, 223},
         {"bullish divergence above point 2",
-         [] { return make<Divergence>({{10, 10}, {100, 200}}); }, TextAlign::Start, 100, 173},
+         [] { return make_tool<Divergence>({{10, 10}, {100, 200}}); }, TextAlign::Start, 100, 173},
         {"bearish divergence below point 2",
          [] {
              return make_with<Divergence>({{10, 10}, {100, 200}}, [](Divergence& tool) {
@@ -294,7 +270,7 @@ TEST(EventMarkers, TextAnchors) {
              });
          },
          TextAlign::Start, 100, 227},
-        {"momentum shift above", [] { return make<MomentumEvent>({{100, 200}}); }, TextAlign::End,
+        {"momentum shift above", [] { return make_tool<MomentumEvent>({{100, 200}}); }, TextAlign::End,
          100, 172},
         {"momentum building below",
          [] {
@@ -303,7 +279,7 @@ TEST(EventMarkers, TextAnchors) {
              });
          },
          TextAlign::Start, 100, 228},
-        {"trend reversal above", [] { return make<TrendEvent>({{100, 200}}); }, TextAlign::Start,
+        {"trend reversal above", [] { return make_tool<TrendEvent>({{100, 200}}); }, TextAlign::Start,
          100, 172},
         {"trend higher high below",
          [] {
@@ -312,11 +288,11 @@ TEST(EventMarkers, TextAnchors) {
              });
          },
          TextAlign::Start, 100, 228},
-        {"volume above", [] { return make<VolumeEvent>({{100, 200}}); }, TextAlign::End, 100, 179},
-        {"custom above", [] { return make<CustomEvent>({{100, 200}}); }, TextAlign::End, 100, 177},
+        {"volume above", [] { return make_tool<VolumeEvent>({{100, 200}}); }, TextAlign::End, 100, 179},
+        {"custom above", [] { return make_tool<CustomEvent>({{100, 200}}); }, TextAlign::End, 100, 177},
         {"zone at its left edge and middle price",
-         [] { return make<ZoneEvent>({{150, 300}, {100, 200}}); }, TextAlign::Start, 155, 250},
-        {"neutral pattern above", [] { return make<PatternMatch>({{100, 200}}); }, TextAlign::End,
+         [] { return make_tool<ZoneEvent>({{150, 300}, {100, 200}}); }, TextAlign::Start, 155, 250},
+        {"neutral pattern above", [] { return make_tool<PatternMatch>({{100, 200}}); }, TextAlign::End,
          100, 177},
         {"bullish pattern below",
          [] {
@@ -340,24 +316,24 @@ TEST(EventMarkers, TextAnchors) {
 }
 
 TEST(EventMarkers, PointsAndMoves) {
-    auto breakdown = make<Breakdown>({{5, 50}});
+    auto breakdown = make_tool<Breakdown>({{5, 50}});
     breakdown->translate(2, 10);
     EXPECT_EQ(breakdown->points(), (Points{{7, 60}}));
     EXPECT_EQ(breakdown->level_price, 50);  // the broken level stays
 
-    auto pattern = make<PatternMatch>({{30, 50}});
+    auto pattern = make_tool<PatternMatch>({{30, 50}});
     pattern->translate(2, 10);
     EXPECT_EQ(pattern->points(), (Points{{32, 60}}));
     EXPECT_EQ(pattern->start_bar, 12);
     EXPECT_EQ(pattern->end_bar, 32);
 
-    auto zone = make<ZoneEvent>({});
+    auto zone = make_tool<ZoneEvent>({});
     zone->set_points(Points{{3, 120}});
     EXPECT_EQ(zone->points(), (Points{{3, 120}, {10, 90}}));
     zone->translate(1, 1);
     EXPECT_EQ(zone->points(), (Points{{4, 121}, {11, 91}}));
 
-    auto crossover = make<Crossover>({{1, 2}});
+    auto crossover = make_tool<Crossover>({{1, 2}});
     crossover->set_points(Points{});
     EXPECT_EQ(crossover->points(), (Points{{1, 2}}));
     crossover->set_points(Points{{3, 4}, {5, 6}});
@@ -365,7 +341,7 @@ TEST(EventMarkers, PointsAndMoves) {
 }
 
 TEST(EventMarkers, JsonText) {
-    EXPECT_EQ(create("custom_event", Points{{5, 50}})->to_json(),
+    EXPECT_EQ(create_tool("custom_event", Points{{5, 50}})->to_json(),
               R"({"data":{"id":0,"type_id":"custom_event","display_name":"custom",)"
               R"("color":{"stroke":"#2196F3","fill":null},"width":2.0,"style":"solid","text":null,)"
               R"("locked":false,"visible":true,"z_order":0,"timeframe_visibility":null,)"
@@ -392,7 +368,7 @@ TEST(EventMarkers, JsonText) {
         {style::Path{"M0 0"}, R"({"path":{"path_data":"M0 0"}})"},
     };
     for (const auto& c : styles) {
-        auto tool = make<CustomEvent>({});
+        auto tool = make_tool<CustomEvent>({});
         tool->style = c.style;
         const std::string json = tool->to_json();
         const auto start = json.rfind(",\"style\":") + 9;
@@ -420,7 +396,7 @@ TEST(EventMarkers, JsonText) {
          {"data", "bar", "price", "start_bar", "end_bar", "pattern_type", "confidence", "size"}},
     };
     for (const auto& c : cases) {
-        const auto tool = create(c.type_id, {});
+        const auto tool = create_tool(c.type_id, {});
         const auto json = nlohmann::ordered_json::parse(tool->to_json());
         std::vector<std::string> keys;
         for (const auto& item : json.items()) keys.push_back(item.key());
@@ -428,7 +404,7 @@ TEST(EventMarkers, JsonText) {
         EXPECT_EQ(tool->clone_box()->to_json(), tool->to_json());
     }
     const auto defaults = [](std::string_view type_id) {
-        return nlohmann::json::parse(create(type_id, {})->to_json());
+        return nlohmann::json::parse(create_tool(type_id, {})->to_json());
     };
     EXPECT_EQ(defaults("crossover")["crossover_type"], "moving_average");
     EXPECT_EQ(defaults("crossover")["direction"], "bullish");

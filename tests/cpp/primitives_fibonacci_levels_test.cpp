@@ -15,26 +15,13 @@
 #include "mirovak/primitives/fibonacci/fib_trend_extension.hpp"
 #include "mirovak/primitives/fibonacci/fib_trend_time.hpp"
 #include "mirovak/primitives/registry.hpp"
-#include "support/call_sequences.hpp"
-#include "support/expected_calls.hpp"
-#include "support/recording_context.hpp"
 #include "support/tool_contract.hpp"
 #include "support/tool_test_helpers.hpp"
-#include "support/typed_tools.hpp"
 
 namespace mirovak {
 namespace {
 
-using testing::call_text;
-using testing::concat;
-using testing::json_keys;
-using testing::make_tool;
-using testing::rendered;
-using testing::segments;
-using testing::quoted_call_text;
-using testing::RecordingContext;
-using Calls = std::vector<std::string>;
-using Points = std::vector<PrimitivePoint>;
+using namespace testing;
 
 // The stroke set-up of a level (or of the whole tool) at width 1.
 Calls stroke_setup(const std::string& dash = "[]", const std::string& color = "#2196F3") {

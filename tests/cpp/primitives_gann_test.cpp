@@ -12,26 +12,13 @@
 #include "mirovak/primitives/gann/gann_square.hpp"
 #include "mirovak/primitives/gann/gann_square_fixed.hpp"
 #include "mirovak/primitives/registry.hpp"
-#include "support/call_sequences.hpp"
-#include "support/expected_calls.hpp"
-#include "support/recording_context.hpp"
 #include "support/tool_contract.hpp"
 #include "support/tool_test_helpers.hpp"
-#include "support/typed_tools.hpp"
 
 namespace mirovak {
 namespace {
 
-using testing::call_text;
-using testing::concat;
-using testing::json_keys;
-using testing::make_tool;
-using testing::rendered;
-using testing::segments;
-using testing::quoted_call_text;
-using testing::RecordingContext;
-using Calls = std::vector<std::string>;
-using Points = std::vector<PrimitivePoint>;
+using namespace testing;
 
 Calls rect(double x, double y, double w, double h) {
     return {"begin_path()", call_text("rect", {x, y, w, h}), "stroke()"};

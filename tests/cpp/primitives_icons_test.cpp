@@ -12,29 +12,12 @@
 #include "mirovak/primitives/icons/emoji.hpp"
 #include "mirovak/primitives/icons/image.hpp"
 #include "mirovak/primitives/registry.hpp"
-#include "support/call_sequences.hpp"
+#include "support/tool_test_helpers.hpp"
 
 namespace mirovak {
 namespace {
 
-using testing::call_text;
-using testing::calls_starting;
-using testing::Calls;
-using testing::concat;
-using testing::quoted_call_text;
-using testing::RecordingContext;
-using Points = std::vector<PrimitivePoint>;
-
-constexpr double two_pi = 2 * std::numbers::pi;
-
-std::unique_ptr<Primitive> create(std::string_view type_id, const Points& points) {
-    return PrimitiveRegistry::global().read()->create(type_id, points, "#2196F3");
-}
-
-template <typename Tool>
-std::unique_ptr<Tool> make(const Points& points) {
-    return std::unique_ptr<Tool>(static_cast<Tool*>(Tool::create(points, "#2196F3").release()));
-}
+using namespace testing;
 
 RecordingContext scaled_context() {
     RecordingContext context;
@@ -45,7 +28,7 @@ RecordingContext scaled_context() {
 
 // An emoji centred at pixel (100, 500) with half-sizes 50 and 20.
 std::unique_ptr<Emoji> emoji(EmojiType type) {
-    auto tool = make<Emoji>({{10, 100}, {15, 120}});
+    auto tool = make_tool<Emoji>({{10, 100}, {15, 120}});
     tool->emoji_type = type;
     return tool;
 }
@@ -64,7 +47,7 @@ const Calls emoji_setup{"set_line_dash([])",
                         quoted_call_text("set_line_join", "round")};
 
 TEST(IconTools, FactoriesAndPoints) {
-    const auto none = create("emoji", {});
+    const auto none = create_tool("emoji", {});
     EXPECT_EQ(none->display_name(), "Emoji");
     EXPECT_EQ(none->kind(), PrimitiveKind::Annotations);
     EXPECT_EQ(none->data().width, 1.0);
@@ -74,9 +57,9 @@ TEST(IconTools, FactoriesAndPoints) {
               R"(},"center_bar":0.0,"center_price":100.0,"radius_bars":5.0,"radius_price":50.0,)"
               R"("emoji_type":"Target"})");
 
-    EXPECT_EQ(create("emoji", Points{{7, 70}})->points(), (Points{{7, 70}, {12, 120}}));
+    EXPECT_EQ(create_tool("emoji", Points{{7, 70}})->points(), (Points{{7, 70}, {12, 120}}));
     const Points close{{10, 100}, {10.2, 100.5}};
-    auto tool = create("emoji", close);
+    auto tool = create_tool("emoji", close);
     EXPECT_EQ(tool->points(), (Points{{10, 100}, {11, 101}}));  // factory minimum 1 and 1
     tool->set_points(close);
     EXPECT_EQ(tool->points(), (Points{{10, 100}, {10.5, 101}}));  // set_points minimum 0.5 and 1
@@ -88,10 +71,10 @@ TEST(IconTools, FactoriesAndPoints) {
     tool->translate(1, -1);
     EXPECT_EQ(tool->points(), (Points{{21, 199}, {21.5, 200}}));
 
-    const auto image = create("image", Points{{3, 50}, {9, 80}});
+    const auto image = create_tool("image", Points{{3, 50}, {9, 80}});
     EXPECT_EQ(image->display_name(), "Image");
     EXPECT_EQ(image->points(), (Points{{3, 50}, {8, 150}}));
-    EXPECT_EQ(create("image", {})->points(), (Points{{0, 100}, {5, 200}}));
+    EXPECT_EQ(create_tool("image", {})->points(), (Points{{0, 100}, {5, 200}}));
     const std::string image_json = image->to_json();
     EXPECT_EQ(image_json.substr(image_json.find("},\"center_bar\"")),
               R"(},"center_bar":3.0,"center_price":50.0,"radius_bars":5.0,"radius_price":100.0,)"
@@ -100,7 +83,7 @@ TEST(IconTools, FactoriesAndPoints) {
 
 TEST(IconTools, ImagePlaceholderAndPicture) {
     // Centre (3, 50) → pixel (30, 550); radii 5 bars and 100 → 50 × 100 px.
-    auto image = make<Image>({{3, 50}});
+    auto image = make_tool<Image>({{3, 50}});
     image->data_mut().width = 4;  // the placeholder is always 1 px
     const Calls placeholder{quoted_call_text("set_stroke_color", "#2196F3"),
                             "set_stroke_width(1)",
@@ -127,7 +110,7 @@ TEST(IconTools, ImagePlaceholderAndPicture) {
 TEST(IconTools, NoTextAnchorsOrLevels) {
     RecordingContext context;
     for (std::string_view type_id : {"image", "emoji"}) {
-        auto tool = create(type_id, {});
+        auto tool = create_tool(type_id, {});
         tool->data_mut().text = PrimitiveText::make("label");
         EXPECT_FALSE(tool->text_anchor(context).has_value());
         EXPECT_FALSE(tool->set_level_configs({}));

@@ -17,17 +17,12 @@
 #include "mirovak/primitives/lines/trend_line.hpp"
 #include "mirovak/primitives/lines/vertical_line.hpp"
 #include "mirovak/primitives/registry.hpp"
-#include "support/expected_calls.hpp"
-#include "support/recording_context.hpp"
+#include "support/tool_test_helpers.hpp"
 
 namespace mirovak {
 namespace {
 
-using testing::format_number;
-using testing::call_text;
-using testing::RecordingContext;
-using Calls = std::vector<std::string>;
-using Points = std::vector<PrimitivePoint>;
+using namespace testing;
 
 // The stroke set-up, one path per segment, and the dash reset.
 Calls stroked(std::vector<std::array<double, 4>> segments, double width = 2.0,
@@ -44,13 +39,6 @@ Calls stroked(std::vector<std::array<double, 4>> segments, double width = 2.0,
     return calls;
 }
 
-template <typename Tool>
-std::unique_ptr<Primitive> make(Points points) {
-    return Tool::create(points, "#2196F3");
-}
-
-TrendLine& as_trend(std::unique_ptr<Primitive>& tool) { return static_cast<TrendLine&>(*tool); }
-
 struct RenderCase {
     const char* name;
     std::function<std::unique_ptr<Primitive>()> tool;
@@ -58,22 +46,22 @@ struct RenderCase {
     Calls expected;
 };
 
-std::unique_ptr<Primitive> trend(Points points, ExtendMode extend) {
-    auto tool = make<TrendLine>(std::move(points));
-    as_trend(tool).extend = extend;
+std::unique_ptr<Primitive> trend(const Points& points, ExtendMode extend) {
+    auto tool = make_tool<TrendLine>(points);
+    tool->extend = extend;
     return tool;
 }
 
 TEST(LineTools, RenderAsExactCallSequences) {
     const RenderCase cases[] = {
-        {"trend from one point is a zero-length path", [] { return make<TrendLine>({{10, 20}}); }, 1,
+        {"trend from one point is a zero-length path", [] { return make_tool<TrendLine>({{10, 20}}); }, 1,
          stroked({{10.5, 20.5, 10.5, 20.5}})},
-        {"trend snapped at dpr 1", [] { return make<TrendLine>({{10.2, 20.7}, {100.4, 20.7}}); }, 1,
+        {"trend snapped at dpr 1", [] { return make_tool<TrendLine>({{10.2, 20.7}, {100.4, 20.7}}); }, 1,
          stroked({{10.5, 21.5, 100.5, 21.5}})},
-        {"trend snapped at dpr 2", [] { return make<TrendLine>({{10.2, 20.7}, {100.4, 20.7}}); }, 2,
+        {"trend snapped at dpr 2", [] { return make_tool<TrendLine>({{10.2, 20.7}, {100.4, 20.7}}); }, 2,
          stroked({{10.25, 20.75, 100.75, 20.75}})},
         {"trend with a dpr that is not usable snaps as 1",
-         [] { return make<TrendLine>({{10.2, 20.7}, {100.4, 20.7}}); }, 0,
+         [] { return make_tool<TrendLine>({{10.2, 20.7}, {100.4, 20.7}}); }, 0,
          stroked({{10.5, 21.5, 100.5, 21.5}})},
         {"trend extended right", [] { return trend({{100, 200}, {200, 100}}, ExtendMode::Right); },
          1, stroked({{100.5, 200.5, 800.5, -499.5}})},
@@ -98,35 +86,32 @@ TEST(LineTools, RenderAsExactCallSequences) {
         {"coincident points extended right use the long parameter",
          [] { return trend({{100, 100}, {100, 100}}, ExtendMode::Right); }, 1,
          stroked({{100.5, 100.5, 800.5, 100.5}})},
-        {"ray of zero length points right", [] { return make<Ray>({{100, 100}, {100, 100}}); }, 1,
+        {"ray of zero length points right", [] { return make_tool<Ray>({{100, 100}, {100, 100}}); }, 1,
          stroked({{100.5, 100.5, 800.5, 100.5}})},
-        {"ray runs past the area", [] { return make<Ray>({{100, 100}, {200, 100}}); }, 1,
+        {"ray runs past the area", [] { return make_tool<Ray>({{100, 100}, {200, 100}}); }, 1,
          stroked({{100.5, 100.5, 1500.5, 100.5}})},
-        {"extended line edge to edge", [] { return make<ExtendedLine>({{100, 100}, {200, 150}}); },
+        {"extended line edge to edge", [] { return make_tool<ExtendedLine>({{100, 100}, {200, 150}}); },
          1, stroked({{0.5, 50.5, 800.5, 450.5}})},
         {"extended line through a vertical pair",
-         [] { return make<ExtendedLine>({{100, 300}, {100, 200}}); }, 1,
+         [] { return make_tool<ExtendedLine>({{100, 300}, {100, 200}}); }, 1,
          stroked({{100.5, 600.5, 100.5, 0.5}})},
         {"horizontal line spans the width unsnapped at its ends",
-         [] { return make<HorizontalLine>({{7, 55.5}}); }, 1, stroked({{0, 56.5, 800, 56.5}}, 1.0)},
-        {"vertical line spans the height", [] { return make<VerticalLine>({{10.2, 5}}); }, 1,
+         [] { return make_tool<HorizontalLine>({{7, 55.5}}); }, 1, stroked({{0, 56.5, 800, 56.5}}, 1.0)},
+        {"vertical line spans the height", [] { return make_tool<VerticalLine>({{10.2, 5}}); }, 1,
          stroked({{10.5, 0, 10.5, 600}}, 1.0)},
-        {"horizontal ray to the right edge", [] { return make<HorizontalRay>({{10, 20}}); }, 1,
+        {"horizontal ray to the right edge", [] { return make_tool<HorizontalRay>({{10, 20}}); }, 1,
          stroked({{10.5, 20.5, 800, 20.5}})},
-        {"cross line: horizontal then vertical", [] { return make<CrossLine>({{10, 20}}); }, 1,
+        {"cross line: horizontal then vertical", [] { return make_tool<CrossLine>({{10, 20}}); }, 1,
          stroked({{0, 20.5, 800, 20.5}, {10.5, 0, 10.5, 600}}, 1.0)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RecordingContext context;
-        context.device_pixel_ratio = c.dpr;
-        c.tool()->render(context, false);
-        EXPECT_EQ(context.calls, c.expected);
+        EXPECT_EQ(rendered(*c.tool(), c.dpr), c.expected);
     }
 }
 
 TEST(LineTools, StyleDashIsSetFirstAndResetLast) {
-    auto tool = make<TrendLine>({{10, 20}, {30, 40}});
+    auto tool = make_tool<TrendLine>({{10, 20}, {30, 40}});
     tool->data_mut().style = PrimitiveLineStyle::dashed;
     tool->data_mut().width = 3.5;
     RecordingContext context;
@@ -138,7 +123,7 @@ TEST(LineTools, RenderMapsPointsThroughTheContext) {
     RecordingContext context;
     context.x_of_bar = [](double bar) { return (bar + 0.5) * 10; };
     context.y_of_price = [](double price) { return 600 - price * 2; };
-    make<Ray>({{0, 100}, {1, 100}})->render(context, false);
+    make_tool<Ray>({{0, 100}, {1, 100}})->render(context, false);
     EXPECT_EQ(context.calls, stroked({{5.5, 400.5, 1405.5, 400.5}}));
 }
 
@@ -169,7 +154,7 @@ TEST(InfoLine, LabelParts) {
 
 TEST(InfoLine, DrawsTheSegmentThenTheLabelBox) {
     RecordingContext context;
-    make<InfoLine>({{10, 100}, {20, 102.5}})->render(context, false);
+    make_tool<InfoLine>({{10, 100}, {20, 102.5}})->render(context, false);
     Calls expected = stroked({{10.5, 100.5, 20.5, 103.5}});
     const Calls label{"set_font(\"12px sans-serif\")",
                       "set_fill_color(\"rgba(30, 30, 30, 0.85)\")",
@@ -183,7 +168,7 @@ TEST(InfoLine, DrawsTheSegmentThenTheLabelBox) {
 }
 
 TEST(InfoLine, WithoutLabelPartsDrawsOnlyTheSegment) {
-    auto tool = make<InfoLine>({{10, 100}, {20, 102.5}});
+    auto tool = make_tool<InfoLine>({{10, 100}, {20, 102.5}});
     auto& info = static_cast<InfoLine&>(*tool);
     info.show_price_diff = info.show_percent = info.show_bars = false;
     RecordingContext context;
@@ -193,7 +178,7 @@ TEST(InfoLine, WithoutLabelPartsDrawsOnlyTheSegment) {
 
 TEST(TrendAngle, RisingDiagonalDrawsSegmentReferenceArcAndLabel) {
     RecordingContext context;
-    make<TrendAngle>({{100, 300}, {200, 200}})->render(context, false);
+    make_tool<TrendAngle>({{100, 300}, {200, 200}})->render(context, false);
     const double a = std::numbers::pi / 4;
     const double r = 0.3 * std::sqrt(20000.0);
     Calls expected = stroked({{100.5, 300.5, 200.5, 200.5}});
@@ -232,7 +217,7 @@ TEST(TrendAngle, LabelAndArcRadius) {
     };
     for (const auto& c : cases) {
         RecordingContext context;
-        make<TrendAngle>(c.points)->render(context, false);
+        make_tool<TrendAngle>(c.points)->render(context, false);
         const std::string arc_prefix = "arc(0,300," + format_number(c.radius) + ",";
         bool arc_found = false;
         bool label_found = false;
@@ -246,7 +231,7 @@ TEST(TrendAngle, LabelAndArcRadius) {
 }
 
 TEST(TrendAngle, FlagsOffDrawOnlyTheSegment) {
-    auto tool = make<TrendAngle>({{100, 300}, {200, 200}});
+    auto tool = make_tool<TrendAngle>({{100, 300}, {200, 200}});
     static_cast<TrendAngle&>(*tool).show_arc = false;
     static_cast<TrendAngle&>(*tool).show_label = false;
     RecordingContext context;
@@ -267,35 +252,35 @@ TEST(LineTools, TextAnchors) {
     const AnchorCase cases[] = {
         {"trend ignores its extension", [] { return trend({{100, 200}, {300, 200}}, ExtendMode::Both); },
          TextAlign::Center, TextAlign::Start, 200, 185, 0},
-        {"ray", [] { return make<Ray>({{100, 200}, {300, 200}}); }, TextAlign::End,
+        {"ray", [] { return make_tool<Ray>({{100, 200}, {300, 200}}); }, TextAlign::End,
          TextAlign::End, 300, 215, 0},
-        {"extended line", [] { return make<ExtendedLine>({{100, 200}, {300, 200}}); },
+        {"extended line", [] { return make_tool<ExtendedLine>({{100, 200}, {300, 200}}); },
          TextAlign::Start, TextAlign::Center, 100, 200, 0},
-        {"info line", [] { return make<InfoLine>({{300, 200}, {100, 200}}); }, TextAlign::Center,
+        {"info line", [] { return make_tool<InfoLine>({{300, 200}, {100, 200}}); }, TextAlign::Center,
          TextAlign::Start, 200, 185, 0},
-        {"trend angle", [] { return make<TrendAngle>({{0, 0}, {0, 100}}); }, TextAlign::Center,
+        {"trend angle", [] { return make_tool<TrendAngle>({{0, 0}, {0, 100}}); }, TextAlign::Center,
          TextAlign::Start, 15, 50, std::numbers::pi / 2},
-        {"horizontal line start", [] { return make<HorizontalLine>({{0, 300}}); }, TextAlign::Start,
+        {"horizontal line start", [] { return make_tool<HorizontalLine>({{0, 300}}); }, TextAlign::Start,
          TextAlign::Start, 50, 285, 0},
-        {"horizontal line centre", [] { return make<HorizontalLine>({{0, 300}}); },
+        {"horizontal line centre", [] { return make_tool<HorizontalLine>({{0, 300}}); },
          TextAlign::Center, TextAlign::Center, 400, 300, 0},
-        {"horizontal line end", [] { return make<HorizontalLine>({{0, 300}}); }, TextAlign::End,
+        {"horizontal line end", [] { return make_tool<HorizontalLine>({{0, 300}}); }, TextAlign::End,
          TextAlign::End, 750, 315, 0},
-        {"horizontal ray start", [] { return make<HorizontalRay>({{200, 300}}); }, TextAlign::Start,
+        {"horizontal ray start", [] { return make_tool<HorizontalRay>({{200, 300}}); }, TextAlign::Start,
          TextAlign::End, 250, 315, 0},
-        {"horizontal ray centre", [] { return make<HorizontalRay>({{200, 300}}); },
+        {"horizontal ray centre", [] { return make_tool<HorizontalRay>({{200, 300}}); },
          TextAlign::Center, TextAlign::Start, 500, 285, 0},
-        {"horizontal ray end", [] { return make<HorizontalRay>({{200, 300}}); }, TextAlign::End,
+        {"horizontal ray end", [] { return make_tool<HorizontalRay>({{200, 300}}); }, TextAlign::End,
          TextAlign::Center, 750, 300, 0},
-        {"vertical line start", [] { return make<VerticalLine>({{200, 0}}); }, TextAlign::Start,
+        {"vertical line start", [] { return make_tool<VerticalLine>({{200, 0}}); }, TextAlign::Start,
          TextAlign::Start, 185, 50, 0},
-        {"vertical line centre", [] { return make<VerticalLine>({{200, 0}}); }, TextAlign::Center,
+        {"vertical line centre", [] { return make_tool<VerticalLine>({{200, 0}}); }, TextAlign::Center,
          TextAlign::Center, 200, 300, 0},
-        {"vertical line end", [] { return make<VerticalLine>({{200, 0}}); }, TextAlign::End,
+        {"vertical line end", [] { return make_tool<VerticalLine>({{200, 0}}); }, TextAlign::End,
          TextAlign::End, 215, 550, 0},
-        {"cross line", [] { return make<CrossLine>({{200, 300}}); }, TextAlign::Start,
+        {"cross line", [] { return make_tool<CrossLine>({{200, 300}}); }, TextAlign::Start,
          TextAlign::End, 185, 315, 0},
-        {"cross line centre", [] { return make<CrossLine>({{200, 300}}); }, TextAlign::Center,
+        {"cross line centre", [] { return make_tool<CrossLine>({{200, 300}}); }, TextAlign::Center,
          TextAlign::Center, 200, 300, 0},
     };
     RecordingContext context;
@@ -390,7 +375,7 @@ TEST(LineTools, JsonTextOfDefaultTools) {
               R"("locked":false,"visible":true,"z_order":0,"timeframe_visibility":null,)"
               R"("sync_mode":"None","pane_id":null,"window_id":null},"bar1":10.0,"price1":100.5,)"
               R"("bar2":20.0,"price2":1e16,"extend":"None","show_price_labels":false})");
-    as_trend(trend_line).extend = ExtendMode::Left;
+    as<TrendLine>(trend_line).extend = ExtendMode::Left;
     EXPECT_NE(trend_line->to_json().find(R"("extend":"Left",)"), std::string::npos);
 
     const std::string cross = registry->create("cross_line", {}, "#2196F3")->to_json();
@@ -401,10 +386,10 @@ TEST(LineTools, JsonTextOfDefaultTools) {
 
 TEST(LineTools, CloneKeepsOwnFields) {
     auto tool = trend({{1, 2}, {3, 4}}, ExtendMode::Both);
-    as_trend(tool).show_price_labels = true;
+    as<TrendLine>(tool).show_price_labels = true;
     const auto copy = tool->clone_box();
     EXPECT_EQ(copy->to_json(), tool->to_json());
-    as_trend(tool).extend = ExtendMode::None;
+    as<TrendLine>(tool).extend = ExtendMode::None;
     EXPECT_EQ(static_cast<const TrendLine&>(*copy).extend, ExtendMode::Both);
 }
 

@@ -11,34 +11,12 @@
 #include "mirovak/primitives/measurement/price_date_range.hpp"
 #include "mirovak/primitives/measurement/price_range.hpp"
 #include "mirovak/primitives/registry.hpp"
-#include "support/call_sequences.hpp"
+#include "support/tool_test_helpers.hpp"
 
 namespace mirovak {
 namespace {
 
-using testing::call_text;
-using testing::calls_starting;
-using testing::Calls;
-using testing::concat;
-using testing::quoted_call_text;
-using testing::RecordingContext;
-using testing::segments;
-using Points = std::vector<PrimitivePoint>;
-
-std::unique_ptr<Primitive> create(std::string_view type_id, const Points& points) {
-    return PrimitiveRegistry::global().read()->create(type_id, points, "#2196F3");
-}
-
-template <typename Tool>
-std::unique_ptr<Tool> make(const Points& points) {
-    return std::unique_ptr<Tool>(static_cast<Tool*>(Tool::create(points, "#2196F3").release()));
-}
-
-Calls rendered(const Primitive& tool) {
-    RecordingContext context;
-    tool.render(context, false);
-    return context.calls;
-}
+using namespace testing;
 
 // Band fill, then the solid outline set-up.
 Calls band_and_outline(const std::string& band_rect) {
@@ -70,7 +48,7 @@ TEST(MeasurementTools, FactoryDefaults) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type_id) + " from " + std::to_string(c.given.size()));
-        const auto tool = create(c.type_id, c.given);
+        const auto tool = create_tool(c.type_id, c.given);
         ASSERT_NE(tool, nullptr);
         EXPECT_EQ(tool->points(), c.expected);
         EXPECT_EQ(tool->kind(), PrimitiveKind::Measurement);
@@ -101,7 +79,7 @@ TEST(MeasurementTools, LabelTexts) {
         {1e-310, 1, true, false, ""},
     };
     for (const auto& c : price_cases) {
-        auto tool = make<PriceRange>({{0, c.price1}, {0, c.price2}});
+        auto tool = make_tool<PriceRange>({{0, c.price1}, {0, c.price2}});
         tool->show_percentage = c.percentage;
         tool->show_pips = c.pips;
         EXPECT_EQ(tool->label(), c.label);
@@ -118,14 +96,14 @@ TEST(MeasurementTools, LabelTexts) {
         {nan, 3, true, ""},
     };
     for (const auto& c : bar_cases) {
-        auto tool = make<DateRange>({{c.bar1, 0}, {c.bar2, 0}});
+        auto tool = make_tool<DateRange>({{c.bar1, 0}, {c.bar2, 0}});
         tool->show_bars = c.bars;
         EXPECT_EQ(tool->label(), c.label);
     }
 }
 
 TEST(MeasurementTools, PriceRangeDrawsBandLinesAndLabel) {
-    auto tool = make<PriceRange>({{50, 300}, {0, 200}});
+    auto tool = make_tool<PriceRange>({{50, 300}, {0, 200}});
     tool->data_mut().style = PrimitiveLineStyle::dashed;  // outlines stay solid
     EXPECT_EQ(rendered(*tool),
               concat({band_and_outline("fill_rect(0,200.5,800,100)"),
@@ -136,7 +114,7 @@ TEST(MeasurementTools, PriceRangeDrawsBandLinesAndLabel) {
 TEST(MeasurementTools, DateRangeDrawsBandLinesAndLabel) {
     RecordingContext context;
     context.height_pixels = 600.7;  // the band uses the whole-pixel height
-    make<DateRange>({{30, 300}, {10.2, 0}})->render(context, false);
+    make_tool<DateRange>({{30, 300}, {10.2, 0}})->render(context, false);
     EXPECT_EQ(context.calls,
               concat({band_and_outline("fill_rect(10.5,0,19.8,600)"),
                       segments({{30.5, 0, 30.5, 600}, {10.5, 0, 10.5, 600}}), label_setup,
@@ -160,7 +138,7 @@ TEST(MeasurementTools, PriceDateRangeStacksItsLabels) {
         {false, false, false, {}},
     };
     for (const auto& c : cases) {
-        auto tool = make<PriceDateRange>({{200, 250}, {100, 300}});
+        auto tool = make_tool<PriceDateRange>({{200, 250}, {100, 300}});
         tool->show_pips = c.pips;
         tool->show_percentage = c.percentage;
         tool->show_bars = c.bars;
@@ -170,14 +148,14 @@ TEST(MeasurementTools, PriceDateRangeStacksItsLabels) {
 
 TEST(MeasurementTools, NoLabelIsDrawnForUnmeasurableInput) {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_TRUE(calls_starting(rendered(*make<PriceRange>({{0, 100}, {0, nan}})), "set_font").empty());
-    EXPECT_TRUE(calls_starting(rendered(*make<DateRange>({{nan, 100}, {5, 0}})), "set_font").empty());
-    EXPECT_EQ(calls_starting(rendered(*make<PriceDateRange>({{nan, 100}, {5, 110}})), "fill_text"),
+    EXPECT_TRUE(calls_starting(rendered(*make_tool<PriceRange>({{0, 100}, {0, nan}})), "set_font").empty());
+    EXPECT_TRUE(calls_starting(rendered(*make_tool<DateRange>({{nan, 100}, {5, 0}})), "set_font").empty());
+    EXPECT_EQ(calls_starting(rendered(*make_tool<PriceDateRange>({{nan, 100}, {5, 110}})), "fill_text"),
               (Calls{"fill_text(\"10.00 (10.00%)\",nan,90.5)"}));
 }
 
 TEST(MeasurementTools, PointsAndMovesAndNoAnchors) {
-    auto price = make<PriceRange>({});
+    auto price = make_tool<PriceRange>({});
     price->set_points(Points{{4, 60}});
     EXPECT_EQ(price->points(), (Points{{4, 60}, {4, 110}}));
     price->set_points(Points{{5, 70}, {99, 80}});
@@ -185,7 +163,7 @@ TEST(MeasurementTools, PointsAndMovesAndNoAnchors) {
     price->translate(1, 2);
     EXPECT_EQ(price->points(), (Points{{6, 72}, {6, 82}}));
 
-    auto date = make<DateRange>({});
+    auto date = make_tool<DateRange>({});
     date->set_points(Points{{5, 70}, {9, 99}});
     EXPECT_EQ(date->points(), (Points{{5, 70}, {9, 70}}));
     date->translate(1, 2);
@@ -193,14 +171,14 @@ TEST(MeasurementTools, PointsAndMovesAndNoAnchors) {
 
     RecordingContext context;
     for (std::string_view type_id : {"price_range", "date_range", "price_date_range"}) {
-        auto tool = create(type_id, {});
+        auto tool = create_tool(type_id, {});
         tool->data_mut().text = PrimitiveText::make("label");
         EXPECT_FALSE(tool->text_anchor(context).has_value()) << type_id;
     }
 }
 
 TEST(MeasurementTools, JsonText) {
-    EXPECT_EQ(create("date_range", {})->to_json(),
+    EXPECT_EQ(create_tool("date_range", {})->to_json(),
               R"({"data":{"id":0,"type_id":"date_range","display_name":"Date Range",)"
               R"("color":{"stroke":"#2196F3","fill":null},"width":2.0,"style":"solid","text":null,)"
               R"("locked":false,"visible":true,"z_order":0,"timeframe_visibility":null,)"
@@ -216,7 +194,7 @@ TEST(MeasurementTools, JsonText) {
          {"data", "bar1", "price1", "bar2", "price2", "show_percentage", "show_bars", "show_pips"}},
     };
     for (const auto& c : cases) {
-        const auto tool = create(c.type_id, {});
+        const auto tool = create_tool(c.type_id, {});
         const auto json = nlohmann::ordered_json::parse(tool->to_json());
         std::vector<std::string> keys;
         for (const auto& item : json.items()) keys.push_back(item.key());

@@ -26,15 +26,15 @@ Calls zigzag(std::size_t count) {
     Calls calls = stroke_setup;
     calls.push_back("begin_path()");
     for (std::size_t i = 0; i < count; ++i) {
-        calls.push_back(call(i == 0 ? "move_to" : "line_to", {seven[i].bar + 0.5, seven[i].price + 0.5}));
+        calls.push_back(call_text(i == 0 ? "move_to" : "line_to", {seven[i].bar + 0.5, seven[i].price + 0.5}));
     }
     calls.push_back("stroke()");
     return calls;
 }
 
 Calls guide(std::size_t from, std::size_t to) {
-    return {"begin_path()", call("move_to", {seven[from].bar + 0.5, seven[from].price + 0.5}),
-            call("line_to", {seven[to].bar + 0.5, seven[to].price + 0.5}), "stroke()"};
+    return {"begin_path()", call_text("move_to", {seven[from].bar + 0.5, seven[from].price + 0.5}),
+            call_text("line_to", {seven[to].bar + 0.5, seven[to].price + 0.5}), "stroke()"};
 }
 
 TEST(PatternTools, HonourTheToolContract) {
@@ -84,23 +84,23 @@ TEST(PatternTools, RenderAsExactCallSequences) {
     };
     const Case cases[] = {
         {"abcd_pattern",
-         join({zigzag(4), {"set_line_dash([4,4])"}, guide(0, 2),
+         concat({zigzag(4), {"set_line_dash([4,4])"}, guide(0, 2),
                {"set_line_dash([])", "set_fill_color(\"#2196F3\")", "set_font(\"bold 12px sans-serif\")",
                 "fill_text(\"A\",-5,85)", "fill_text(\"B\",5,65)", "fill_text(\"C\",15,65)",
                 "fill_text(\"D\",25,35)"}})},
         {"xabcd_pattern",
-         join({zigzag(5), {"set_line_dash([4,4])"}, guide(0, 2), guide(1, 3),
+         concat({zigzag(5), {"set_line_dash([4,4])"}, guide(0, 2), guide(1, 3),
                {"set_line_dash([])", "set_fill_color(\"#2196F3\")", "set_font(\"bold 12px sans-serif\")",
                 "fill_text(\"X\",-5,85)", "fill_text(\"A\",5,65)", "fill_text(\"B\",15,65)",
                 "fill_text(\"C\",25,35)", "fill_text(\"D\",35,75)"}})},
         {"three_drives",
-         join({zigzag(7), {"set_line_dash([4,4])"}, guide(1, 3), guide(3, 5),
+         concat({zigzag(7), {"set_line_dash([4,4])"}, guide(1, 3), guide(3, 5),
                {"set_line_dash([])", "set_fill_color(\"#2196F3\")", "set_font(\"bold 11px sans-serif\")",
                 "fill_text(\"1\",-4,115)", "fill_text(\"2\",6,38)", "fill_text(\"3\",16,95)",
                 "fill_text(\"4\",26,8)", "fill_text(\"5\",36,105)", "fill_text(\"6\",46,28)",
                 "fill_text(\"7\",56,85)"}})},
         {"head_shoulders",
-         join({zigzag(7),
+         concat({zigzag(7),
                {"set_line_dash([6,3])", "begin_path()", "move_to(20.5,80.5)", "line_to(40.5,90.5)",
                 "line_to(50.5,95.5)", "stroke()", "set_line_dash([])", "set_fill_color(\"#2196F3\")",
                 "set_font(\"bold 11px sans-serif\")", "fill_text(\"LS\",2,62)", "fill_text(\"H\",22,5)",
@@ -125,7 +125,7 @@ void expect_label_flags(std::string_view type_id) {
     EXPECT_EQ(rendered(*tool), with_labels);
     as<Tool>(tool).show_labels = false;
     const Calls without = rendered(*tool);
-    EXPECT_TRUE(texts_of(without).empty());
+    EXPECT_TRUE(calls_starting(without, "fill_text(").empty());
     EXPECT_EQ(without.back(), "set_line_dash([])");
 }
 
@@ -142,24 +142,24 @@ TEST(PatternTools, FlagsThatChangeTheDrawingAndFlagsThatDoNot) {
     as<HeadShoulders>(shoulders).show_neckline = false;
     // Without the neckline the dash is never reset; the labels are still drawn.
     EXPECT_EQ(rendered(*shoulders),
-              join({zigzag(7), {"set_fill_color(\"#2196F3\")", "set_font(\"bold 11px sans-serif\")",
+              concat({zigzag(7), {"set_fill_color(\"#2196F3\")", "set_font(\"bold 11px sans-serif\")",
                                 "fill_text(\"LS\",2,62)", "fill_text(\"H\",22,5)", "fill_text(\"RS\",42,52)"}}));
 }
 
 TEST(PatternTools, TrianglePatternRender) {
     auto triangle = create_tool("triangle_pattern", {{10, 100}, {0, 50}, {60, 80}, {0, 70}});
     const Calls lines =
-        join({stroke_setup,
+        concat({stroke_setup,
               {"begin_path()", "move_to(10.5,100.5)", "line_to(60.5,80.5)", "stroke()", "begin_path()",
                "move_to(10.5,50.5)", "line_to(60.5,70.5)", "stroke()", "set_line_dash([3,3])",
                "begin_path()", "move_to(10.5,100.5)", "line_to(10.5,50.5)", "stroke()", "begin_path()",
                "move_to(60.5,80.5)", "line_to(60.5,70.5)", "stroke()", "set_line_dash([])",
                "set_fill_color(\"#2196F320\")", "begin_path()", "move_to(10.5,100.5)", "line_to(60.5,80.5)",
                "line_to(60.5,70.5)", "line_to(10.5,50.5)", "close_path()", "fill()"}});
-    EXPECT_EQ(rendered(*triangle), join({lines, {"set_fill_color(\"#2196F3\")", "set_font(\"11px sans-serif\")",
+    EXPECT_EQ(rendered(*triangle), concat({lines, {"set_fill_color(\"#2196F3\")", "set_font(\"11px sans-serif\")",
                                                  "fill_text(\"Sym\",25,75)"}}));
     as<TrianglePattern>(triangle).triangle_type = TriangleType::Descending;
-    EXPECT_EQ(texts_of(rendered(*triangle)), (Calls{"fill_text(\"Desc\",25,75)"}));
+    EXPECT_EQ(calls_starting(rendered(*triangle), "fill_text("), (Calls{"fill_text(\"Desc\",25,75)"}));
     as<TrianglePattern>(triangle).show_labels = false;
     EXPECT_EQ(rendered(*triangle), lines);
 }

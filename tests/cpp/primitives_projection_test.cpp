@@ -16,35 +16,12 @@
 #include "mirovak/primitives/projection/projection.hpp"
 #include "mirovak/primitives/projection/short_position.hpp"
 #include "mirovak/primitives/registry.hpp"
-#include "support/call_sequences.hpp"
+#include "support/tool_test_helpers.hpp"
 
 namespace mirovak {
 namespace {
 
-using testing::call_text;
-using testing::calls_starting;
-using testing::Calls;
-using testing::concat;
-using testing::list_call_text;
-using testing::quoted_call_text;
-using testing::RecordingContext;
-using testing::segments;
-using Points = std::vector<PrimitivePoint>;
-
-std::unique_ptr<Primitive> create(std::string_view type_id, const Points& points) {
-    return PrimitiveRegistry::global().read()->create(type_id, points, "#2196F3");
-}
-
-template <typename Tool>
-std::unique_ptr<Tool> make(const Points& points) {
-    return std::unique_ptr<Tool>(static_cast<Tool*>(Tool::create(points, "#2196F3").release()));
-}
-
-Calls rendered(const Primitive& tool) {
-    RecordingContext context;
-    tool.render(context, false);
-    return context.calls;
-}
+using namespace testing;
 
 const Calls stroke_setup{quoted_call_text("set_stroke_color", "#2196F3"), "set_stroke_width(2)",
                          "set_line_dash([])"};
@@ -79,7 +56,7 @@ TEST(ProjectionTools, FactoryDefaults) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type_id) + " from " + std::to_string(c.given.size()));
-        const auto tool = create(c.type_id, c.given);
+        const auto tool = create_tool(c.type_id, c.given);
         ASSERT_NE(tool, nullptr);
         EXPECT_EQ(tool->points(), c.expected);
         EXPECT_EQ(tool->kind(), PrimitiveKind::Projection);
@@ -107,18 +84,18 @@ TEST(TradePositions, ZonesFollowThePricesNotTheDirection) {
     const Points points{{100, 300}, {0, 350}, {0, 200}};
     const Calls expected =
         position_calls("fill_rect(100.5,300,700,50)", "fill_rect(100.5,200,700,100)");
-    EXPECT_EQ(rendered(*make<LongPosition>(points)), expected);
-    EXPECT_EQ(rendered(*make<ShortPosition>(points)), expected);
+    EXPECT_EQ(rendered(*make_tool<LongPosition>(points)), expected);
+    EXPECT_EQ(rendered(*make_tool<ShortPosition>(points)), expected);
 
     // Stop and target swapped: the red zone now lies where the target was.
-    const auto swapped = make<LongPosition>({{100, 300}, {0, 200}, {0, 350}});
+    const auto swapped = make_tool<LongPosition>({{100, 300}, {0, 200}, {0, 350}});
     const Calls calls = rendered(*swapped);
     EXPECT_EQ(calls[1], "fill_rect(100.5,200,700,100)");
     EXPECT_EQ(calls[3], "fill_rect(100.5,300,700,50)");
 }
 
 TEST(TradePositions, DashedStyleAndWidthApplyToTheLinesOnly) {
-    auto tool = make<LongPosition>({{100, 300}, {0, 350}, {0, 200}});
+    auto tool = make_tool<LongPosition>({{100, 300}, {0, 350}, {0, 200}});
     tool->data_mut().style = PrimitiveLineStyle::dashed;
     tool->data_mut().width = 3;
     const Calls calls = rendered(*tool);
@@ -128,7 +105,7 @@ TEST(TradePositions, DashedStyleAndWidthApplyToTheLinesOnly) {
 }
 
 TEST(TradePositions, PointsShareTheEntryBar) {
-    auto tool = make<LongPosition>({});
+    auto tool = make_tool<LongPosition>({});
     tool->set_points(Points{{7, 50}});
     EXPECT_EQ(tool->points(), (Points{{7, 50}, {7, 95}, {7, 110}}));
     tool->set_points(Points{{8, 60}, {99, 55}, {99, 70}});
@@ -146,18 +123,18 @@ TEST(ProjectionTools, RenderAsExactCallSequences) {
         Calls expected;
     };
     const auto projection_without_levels = [] {
-        auto tool = make<Projection>({{100, 300}, {200, 200}});
+        auto tool = make_tool<Projection>({{100, 300}, {200, 200}});
         tool->show_levels = false;
         return tool;
     };
     const Case cases[] = {
-        {"forecast runs on to the right edge", [] { return make<Forecast>({{100, 300}, {200, 200}}); },
+        {"forecast runs on to the right edge", [] { return make_tool<Forecast>({{100, 300}, {200, 200}}); },
          concat({stroke_setup, segments({{100.5, 300.5, 800.5, -399.5}}), dash_reset})},
         {"forecast on one vertical ends at the second height",
-         [] { return make<Forecast>({{100, 300}, {100.0005, 200}}); },
+         [] { return make_tool<Forecast>({{100, 300}, {100.0005, 200}}); },
          concat({stroke_setup, segments({{100.5, 300.5, 800.5, 200.5}}), dash_reset})},
         {"price projection repeats A to B from C",
-         [] { return make<PriceProjection>({{10, 100}, {20, 80}, {30, 90}}); },
+         [] { return make_tool<PriceProjection>({{10, 100}, {20, 80}, {30, 90}}); },
          concat({stroke_setup, segments({{10.5, 100.5, 20.5, 80.5}}), {list_call_text("set_line_dash", {4, 4})},
                  segments({{30.5, 90.5, 30.5, 70.5}}), {"set_line_dash([])", "set_stroke_width(1)"},
                  segments({{10.5, 100.5, 20.5, 100.5},
@@ -166,7 +143,7 @@ TEST(ProjectionTools, RenderAsExactCallSequences) {
                            {30.5, 70.5, 80.5, 70.5}}),
                  dash_reset})},
         {"price projection with A = B targets C",
-         [] { return make<PriceProjection>({{10, 100}, {10, 100}, {30, 90}}); },
+         [] { return make_tool<PriceProjection>({{10, 100}, {10, 100}, {30, 90}}); },
          concat({stroke_setup, segments({{10.5, 100.5, 10.5, 100.5}}), {list_call_text("set_line_dash", {4, 4})},
                  segments({{30.5, 90.5, 30.5, 90.5}}), {"set_line_dash([])", "set_stroke_width(1)"},
                  segments({{10.5, 100.5, 10.5, 100.5},
@@ -177,14 +154,14 @@ TEST(ProjectionTools, RenderAsExactCallSequences) {
         {"projection without levels is its base segment", projection_without_levels,
          concat({stroke_setup, segments({{100.5, 300.5, 200.5, 200.5}}), dash_reset})},
         {"bars pattern: four markers and two connectors",
-         [] { return make<BarsPattern>({{10, 1}, {30, 2}, {50, 3}}); },
+         [] { return make_tool<BarsPattern>({{10, 1}, {30, 2}, {50, 3}}); },
          concat({{quoted_call_text("set_stroke_color", "#2196F3"), "set_stroke_width(1)", "set_line_dash([])"},
                  segments({{10.5, 0, 10.5, 600}, {30.5, 0, 30.5, 600}, {50.5, 0, 50.5, 600},
                            {70.5, 0, 70.5, 600}}),
                  {list_call_text("set_line_dash", {4, 4})},
                  segments({{30.5, 280.5, 50.5, 280.5}, {30.5, 320.5, 50.5, 320.5}}), dash_reset})},
         {"bars pattern with reversed sources keeps the absolute span",
-         [] { return make<BarsPattern>({{30, 1}, {10, 2}, {50, 3}}); },
+         [] { return make_tool<BarsPattern>({{30, 1}, {10, 2}, {50, 3}}); },
          concat({{quoted_call_text("set_stroke_color", "#2196F3"), "set_stroke_width(1)", "set_line_dash([])"},
                  segments({{30.5, 0, 30.5, 600}, {10.5, 0, 10.5, 600}, {50.5, 0, 50.5, 600},
                            {70.5, 0, 70.5, 600}}),
@@ -201,7 +178,7 @@ TEST(ProjectionTools, ProjectionDrawsTenLevelsFromThePriceMove) {
     // Prices 100 and 200 map to y = 500 and 400 with prices pointing up.
     RecordingContext context;
     context.y_of_price = [](double price) { return 600 - price; };
-    make<Projection>({{10, 100}, {50, 200}})->render(context, false);
+    make_tool<Projection>({{10, 100}, {50, 200}})->render(context, false);
     const Calls& calls = context.calls;
     Calls levels;
     for (double ratio : Projection::level_ratios) {
@@ -230,19 +207,19 @@ TEST(ProjectionTools, TextAnchors) {
     // Prices point up: y = 600 − price.
     const Case cases[] = {
         {"position box reaches the right edge",
-         [] { return make<LongPosition>({{100, 300}, {0, 250}, {0, 400}}); }, TextAlign::Center,
+         [] { return make_tool<LongPosition>({{100, 300}, {0, 250}, {0, 400}}); }, TextAlign::Center,
          TextAlign::Center, true, 450, 275},
-        {"position start corner", [] { return make<ShortPosition>({{100, 300}, {0, 250}, {0, 400}}); },
+        {"position start corner", [] { return make_tool<ShortPosition>({{100, 300}, {0, 250}, {0, 400}}); },
          TextAlign::Start, TextAlign::Start, true, 110, 217},
-        {"position end corner", [] { return make<LongPosition>({{100, 300}, {0, 250}, {0, 400}}); },
+        {"position end corner", [] { return make_tool<LongPosition>({{100, 300}, {0, 250}, {0, 400}}); },
          TextAlign::End, TextAlign::End, true, 790, 333},
-        {"forecast box of its points", [] { return make<Forecast>({{200, 100}, {100, 300}}); },
+        {"forecast box of its points", [] { return make_tool<Forecast>({{200, 100}, {100, 300}}); },
          TextAlign::Start, TextAlign::End, true, 110, 483},
-        {"projection has none", [] { return make<Projection>({{100, 300}, {200, 200}}); },
+        {"projection has none", [] { return make_tool<Projection>({{100, 300}, {200, 200}}); },
          TextAlign::Center, TextAlign::Center, false, 0, 0},
-        {"price projection has none", [] { return make<PriceProjection>({}); }, TextAlign::Center,
+        {"price projection has none", [] { return make_tool<PriceProjection>({}); }, TextAlign::Center,
          TextAlign::Center, false, 0, 0},
-        {"bars pattern has none", [] { return make<BarsPattern>({}); }, TextAlign::Center,
+        {"bars pattern has none", [] { return make_tool<BarsPattern>({}); }, TextAlign::Center,
          TextAlign::Center, false, 0, 0},
     };
     RecordingContext context;
@@ -264,19 +241,19 @@ TEST(ProjectionTools, TextAnchors) {
 }
 
 TEST(ProjectionTools, PointsAndMoves) {
-    auto bars = make<BarsPattern>({});
+    auto bars = make_tool<BarsPattern>({});
     bars->set_points(Points{{3, 99}, {4, 99}});
     EXPECT_EQ(bars->points(), (Points{{3, 0}, {4, 0}, {30, 0}}));
     bars->translate(1, 50);
     EXPECT_EQ(bars->points(), (Points{{4, 0}, {5, 0}, {31, 0}}));
 
-    auto price = make<PriceProjection>({});
+    auto price = make_tool<PriceProjection>({});
     price->set_points(Points{{1, 2}});
     EXPECT_EQ(price->points(), (Points{{1, 2}, {10, 105}, {20, 110}}));
     price->translate(1, 1);
     EXPECT_EQ(price->points(), (Points{{2, 3}, {11, 106}, {21, 111}}));
 
-    auto forecast = make<Forecast>({});
+    auto forecast = make_tool<Forecast>({});
     forecast->set_points(Points{{1, 2}});
     EXPECT_EQ(forecast->points(), (Points{{1, 2}, {20, 110}}));
 }
@@ -286,12 +263,12 @@ TEST(ProjectionTools, JsonText) {
         R"("color":{"stroke":"#2196F3","fill":null},"width":1.0,"style":"solid","text":null,)"
         R"("locked":false,"visible":true,"z_order":0,"timeframe_visibility":null,)"
         R"("sync_mode":"None","pane_id":null,"window_id":null})";
-    EXPECT_EQ(create("long_position", {})->to_json(),
+    EXPECT_EQ(create_tool("long_position", {})->to_json(),
               R"({"data":{"id":0,"type_id":"long_position","display_name":"Long Position",)" +
                   data_tail +
                   R"(,"bar":0.0,"entry_price":100.0,"stop_loss":95.0,"take_profit":110.0,)"
                   R"("quantity":1.0,"show_pnl":true})");
-    EXPECT_EQ(create("bars_pattern", Points{{2.5, 1}})->to_json(),
+    EXPECT_EQ(create_tool("bars_pattern", Points{{2.5, 1}})->to_json(),
               R"({"data":{"id":0,"type_id":"bars_pattern","display_name":"Bars Pattern",)" +
                   data_tail +
                   R"(,"source_bar1":2.5,"source_bar2":22.5,"target_bar":32.5,"price_offset":0.0,)"
@@ -311,7 +288,7 @@ TEST(ProjectionTools, JsonText) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type_id);
-        const auto tool = create(c.type_id, {});
+        const auto tool = create_tool(c.type_id, {});
         ASSERT_NE(tool, nullptr);
         const auto json = nlohmann::ordered_json::parse(tool->to_json());
         std::vector<std::string> keys;

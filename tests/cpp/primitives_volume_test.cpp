@@ -12,38 +12,12 @@
 #include "mirovak/primitives/volume/anchored_vwap.hpp"
 #include "mirovak/primitives/volume/fixed_volume_profile.hpp"
 #include "mirovak/primitives/volume/profile_rows.hpp"
-#include "support/call_sequences.hpp"
+#include "support/tool_test_helpers.hpp"
 
 namespace mirovak {
 namespace {
 
-using testing::call_text;
-using testing::calls_starting;
-using testing::Calls;
-using testing::concat;
-using testing::list_call_text;
-using testing::quoted_call_text;
-using testing::RecordingContext;
-using testing::segments;
-using Points = std::vector<PrimitivePoint>;
-
-constexpr double two_pi = 2 * std::numbers::pi;
-
-std::unique_ptr<Primitive> create(std::string_view type_id, const Points& points) {
-    return PrimitiveRegistry::global().read()->create(type_id, points, "#2196F3");
-}
-
-template <typename Tool>
-std::unique_ptr<Tool> make(const Points& points) {
-    return std::unique_ptr<Tool>(static_cast<Tool*>(Tool::create(points, "#2196F3").release()));
-}
-
-Calls rendered(const Primitive& tool, double dpr = 1.0) {
-    RecordingContext context;
-    context.device_pixel_ratio = dpr;
-    tool.render(context, false);
-    return context.calls;
-}
+using namespace testing;
 
 // Rows of a profile on a 600 px height, as rect calls.
 Calls profile_rects(int rows, double base_x, double longest) {
@@ -78,7 +52,7 @@ TEST(VolumeTools, FactoryDefaults) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type_id) + " from " + std::to_string(c.given.size()));
-        const auto tool = create(c.type_id, c.given);
+        const auto tool = create_tool(c.type_id, c.given);
         ASSERT_NE(tool, nullptr);
         EXPECT_EQ(tool->points(), c.expected);
         EXPECT_EQ(tool->kind(), PrimitiveKind::Measurement);
@@ -99,7 +73,7 @@ TEST(VolumeTools, ProfileShapeIsTriangular) {
 }
 
 TEST(VolumeTools, AnchoredVwapLineDotAndBands) {
-    const auto tool = make<AnchoredVwap>({{100, 300}});
+    const auto tool = make_tool<AnchoredVwap>({{100, 300}});
     EXPECT_EQ(rendered(*tool),
               concat({{quoted_call_text("set_stroke_color", "#2196F3"), "set_stroke_width(2)",
                        "set_line_dash([])"},
@@ -127,7 +101,7 @@ TEST(VolumeTools, AnchoredVwapDashFollowsItsOwnTable) {
         {PrimitiveLineStyle::solid, 2, "set_line_dash([])"},
     };
     for (const auto& c : cases) {
-        auto tool = make<AnchoredVwap>({{100, 300}});
+        auto tool = make_tool<AnchoredVwap>({{100, 300}});
         tool->data_mut().style = c.style;
         tool->show_bands = false;
         const Calls calls = rendered(*tool, c.dpr);
@@ -150,12 +124,12 @@ TEST(VolumeTools, FixedProfileIsTheSameFromEitherEnd) {
           "set_stroke_width(1)", list_call_text("set_line_dash", {5, 3})},
          segments({{100.5, 210.5, 300.5, 210.5}, {100.5, 390.5, 300.5, 390.5}}),
          {"set_global_alpha(1)", "set_line_dash([])"}});
-    EXPECT_EQ(rendered(*make<FixedVolumeProfile>({{100, 0}, {300, 0}})), expected);
-    EXPECT_EQ(rendered(*make<FixedVolumeProfile>({{300, 0}, {100, 0}})), expected);
+    EXPECT_EQ(rendered(*make_tool<FixedVolumeProfile>({{100, 0}, {300, 0}})), expected);
+    EXPECT_EQ(rendered(*make_tool<FixedVolumeProfile>({{300, 0}, {100, 0}})), expected);
 }
 
 TEST(VolumeTools, FixedProfileFlagsAndRows) {
-    auto tool = make<FixedVolumeProfile>({{100, 0}, {300, 0}});
+    auto tool = make_tool<FixedVolumeProfile>({{100, 0}, {300, 0}});
     tool->show_poc = false;
     tool->show_value_area = false;
     tool->rows = 0;
@@ -170,7 +144,7 @@ TEST(VolumeTools, AnchoredProfileGrowsTowardsTheRightEdge) {
     // maxlen = 0.4 × (800 − 200) = 240; dpr 2 doubles the marker sizes.
     RecordingContext context;
     context.device_pixel_ratio = 2;
-    auto tool = make<AnchoredVolumeProfile>({{200, 0}});
+    auto tool = make_tool<AnchoredVolumeProfile>({{200, 0}});
     tool->rows = 4;
     tool->render(context, false);
     EXPECT_EQ(context.calls,
@@ -187,17 +161,17 @@ TEST(VolumeTools, AnchoredProfileGrowsTowardsTheRightEdge) {
 }
 
 TEST(VolumeTools, PointsMovesAndJson) {
-    auto profile = make<FixedVolumeProfile>({});
+    auto profile = make_tool<FixedVolumeProfile>({});
     profile->set_points(Points{{7, 99}});
     EXPECT_EQ(profile->points(), (Points{{7, 0}, {50, 0}}));
     profile->translate(3, 10);
     EXPECT_EQ(profile->points(), (Points{{10, 0}, {53, 0}}));
 
-    auto vwap = make<AnchoredVwap>({});
+    auto vwap = make_tool<AnchoredVwap>({});
     vwap->translate(3, 10);
     EXPECT_EQ(vwap->points(), (Points{{3, 110}}));
 
-    const std::string profile_json = create("fixed_volume_profile", {})->to_json();
+    const std::string profile_json = create_tool("fixed_volume_profile", {})->to_json();
     EXPECT_EQ(profile_json.substr(profile_json.find("},\"bar1\"")),
               R"(},"bar1":0.0,"bar2":50.0,"rows":24,"show_poc":true,"show_value_area":true})");
     struct Case {
@@ -209,14 +183,14 @@ TEST(VolumeTools, PointsMovesAndJson) {
         {"anchored_volume_profile", {"data", "anchor_bar", "rows", "show_poc"}},
     };
     for (const auto& c : cases) {
-        const auto tool = create(c.type_id, {});
+        const auto tool = create_tool(c.type_id, {});
         const auto json = nlohmann::ordered_json::parse(tool->to_json());
         std::vector<std::string> keys;
         for (const auto& item : json.items()) keys.push_back(item.key());
         EXPECT_EQ(keys, c.keys) << c.type_id;
         EXPECT_EQ(tool->clone_box()->to_json(), tool->to_json());
     }
-    EXPECT_EQ(nlohmann::json::parse(create("anchored_vwap", {})->to_json())["band_multiplier"], 2.0);
+    EXPECT_EQ(nlohmann::json::parse(create_tool("anchored_vwap", {})->to_json())["band_multiplier"], 2.0);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST(ToolText, OnlyDrawingsWithAConfiguredTextGetALabel) {
     auto note = create_tool("price_note", {{0, 100}});
     render_configured_tool(*note, std::string("Breakout"), context, backend);
     EXPECT_EQ(backend.content(), "");  // the price note draws its own box
-    EXPECT_EQ(testing::texts_of(context.calls),
+    EXPECT_EQ(testing::calls_starting(context.calls, "fill_text("),
               (testing::Calls{"fill_text(\"100.00 - Breakout\"," +
                               testing::format_number(800 - 17 * 0.6 * 14 - 4) + "," +
                               testing::format_number(100 + 0.3 * 14) + ")"}));

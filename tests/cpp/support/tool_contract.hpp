@@ -13,7 +13,7 @@
 
 #include "mirovak/primitives/builtin_types.hpp"
 #include "mirovak/primitives/registry.hpp"
-#include "recording_context.hpp"
+#include "support/recording_context.hpp"
 
 namespace mirovak::testing {
 

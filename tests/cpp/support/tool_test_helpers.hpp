@@ -1,21 +1,26 @@
 #pragma once
-// Small helpers for drawing-tool tests: create through the registry, write
-// expected calls, and list JSON keys.
+// Drawing tools for tests: created through the registry or their own factory
+// (in the colour the expected calls use), drawn through a RecordingContext,
+// and their JSON keys listed.
+//
+//     auto tool = create_tool("fib_fan", {{0, 100}, {10, 200}});   // as a Primitive
+//     auto fan = make_tool<FibFan>({{0, 100}, {10, 200}});         // as its record type
+//     fan->extend = false;
+//     EXPECT_EQ(rendered(*fan), (Calls{...}));
 
 #include <nlohmann/json.hpp>
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "mirovak/primitives/registry.hpp"
-#include "recording_context.hpp"
+#include "support/expected_calls.hpp"
+#include "support/recording_context.hpp"
 
 namespace mirovak::testing {
 
-using Calls = std::vector<std::string>;
 using Points = std::vector<PrimitivePoint>;
 
 inline std::unique_ptr<Primitive> create_tool(std::string_view type_id, const Points& points,
@@ -24,29 +29,17 @@ inline std::unique_ptr<Primitive> create_tool(std::string_view type_id, const Po
 }
 
 template <typename Tool>
+std::unique_ptr<Tool> make_tool(const Points& points, std::string_view color = "#2196F3") {
+    auto tool = Tool::create(points, color);
+    return std::unique_ptr<Tool>(static_cast<Tool*>(tool.release()));
+}
+
+template <typename Tool>
 Tool& as(std::unique_ptr<Primitive>& tool) {
     return static_cast<Tool&>(*tool);
 }
 
-// "name(1,2.5)" as the recording context writes it.
-inline std::string call(std::string_view name, std::initializer_list<double> values) {
-    std::string text(name);
-    text += '(';
-    bool first = true;
-    for (double value : values) {
-        if (!first) text += ',';
-        text += format_number(value);
-        first = false;
-    }
-    return text + ')';
-}
-
-inline Calls join(std::initializer_list<Calls> parts) {
-    Calls all;
-    for (const Calls& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
+// The calls `tool` records on an 800 × 600 area with the identity mapping.
 inline Calls rendered(const Primitive& tool, double dpr = 1.0) {
     RecordingContext context;
     context.device_pixel_ratio = dpr;
@@ -59,15 +52,6 @@ inline std::vector<std::string> json_keys(const Primitive& tool) {
     const auto json = nlohmann::ordered_json::parse(tool.to_json());
     for (const auto& item : json.items()) keys.push_back(item.key());
     return keys;
-}
-
-// The calls that are fill_text, in order.
-inline Calls texts_of(const Calls& calls) {
-    Calls texts;
-    for (const auto& recorded : calls) {
-        if (recorded.rfind("fill_text(", 0) == 0) texts.push_back(recorded);
-    }
-    return texts;
 }
 
 }  // namespace mirovak::testing

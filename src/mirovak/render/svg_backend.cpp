@@ -51,6 +51,35 @@ void attribute(std::string& out, std::string_view name_and_quote, double value) 
     out.append(buffer, static_cast<std::size_t>(end - buffer));
 }
 
+// `<rect x=".." y=".." width=".." height=".."`, the element left open.
+void open_rect(std::string& out, double x, double y, double width, double height) {
+    attribute(out, "<rect x=\"", x);
+    attribute(out, " y=\"", y);
+    attribute(out, " width=\"", width);
+    attribute(out, " height=\"", height);
+}
+
+// `<circle cx=".." cy=".." r=".."`, the element left open.
+void open_circle(std::string& out, double cx, double cy, double radius) {
+    attribute(out, "<circle cx=\"", cx);
+    attribute(out, " cy=\"", cy);
+    attribute(out, " r=\"", radius);
+}
+
+// `<path d=".."`, the element left open.
+void open_path(std::string& out, std::span<const PathCommand> commands) {
+    out.append("<path d=\"");
+    append_path_data(out, commands);
+    out.push_back('"');
+}
+
+// ` fill=".."` in the colour's CSS form.
+void fill_attribute(std::string& out, Color color) {
+    out.append(" fill=\"");
+    append_color_css(out, color);
+    out.push_back('"');
+}
+
 void stroke_attributes(std::string& out, const LineStyle& style) {
     out.append("stroke=\"");
     append_color_css(out, style.color);
@@ -71,6 +100,13 @@ void stroke_attributes(std::string& out, const LineStyle& style) {
     if (style.join == LineJoin::Bevel) out.append(" stroke-linejoin=\"bevel\"");
 }
 
+// The stroke attributes and no fill, closing the element: an outline.
+void close_outline(std::string& out, const LineStyle& style) {
+    out.push_back(' ');
+    stroke_attributes(out, style);
+    out.append(" fill=\"none\"/>\n");
+}
+
 Color fill_color(const FillStyle& fill) {
     // Gradients are not drawn by the chart; they fill with their first stop.
     if (const auto* solid = std::get_if<SolidFill>(&fill)) return solid->color;
@@ -89,24 +125,15 @@ SvgBackend::SvgBackend(double width, double height, double dpr) : width_(width),
 
 void SvgBackend::fill_rect(double x, double y, double width, double height, Color color) {
     if (!all_finite({x, y, width, height})) return;
-    attribute(content_, "<rect x=\"", x);
-    attribute(content_, " y=\"", y);
-    attribute(content_, " width=\"", width);
-    attribute(content_, " height=\"", height);
-    content_.append(" fill=\"");
-    append_color_css(content_, color);
-    content_.append("\"/>\n");
+    open_rect(content_, x, y, width, height);
+    fill_attribute(content_, color);
+    content_.append("/>\n");
 }
 
 void SvgBackend::stroke_rect(double x, double y, double width, double height, const LineStyle& style) {
     if (!all_finite({x, y, width, height}) || !style_finite(style)) return;
-    attribute(content_, "<rect x=\"", x);
-    attribute(content_, " y=\"", y);
-    attribute(content_, " width=\"", width);
-    attribute(content_, " height=\"", height);
-    content_.push_back(' ');
-    stroke_attributes(content_, style);
-    content_.append(" fill=\"none\"/>\n");
+    open_rect(content_, x, y, width, height);
+    close_outline(content_, style);
 }
 
 void SvgBackend::line(double x1, double y1, double x2, double y2, const LineStyle& style) {
@@ -134,47 +161,34 @@ void SvgBackend::polyline(std::span<const Point> points, const LineStyle& style)
         content_.push_back(',');
         append_fixed2(content_, point.second);
     }
-    content_.append("\" ");
-    stroke_attributes(content_, style);
-    content_.append(" fill=\"none\"/>\n");
+    content_.push_back('"');
+    close_outline(content_, style);
 }
 
 void SvgBackend::stroke_path(std::span<const PathCommand> commands, const LineStyle& style) {
     if (!commands_finite(commands) || !style_finite(style)) return;
-    content_.append("<path d=\"");
-    append_path_data(content_, commands);
-    content_.append("\" ");
-    stroke_attributes(content_, style);
-    content_.append(" fill=\"none\"/>\n");
+    open_path(content_, commands);
+    close_outline(content_, style);
 }
 
 void SvgBackend::fill_path(std::span<const PathCommand> commands, const FillStyle& fill) {
     if (!commands_finite(commands)) return;
-    content_.append("<path d=\"");
-    append_path_data(content_, commands);
-    content_.append("\" fill=\"");
-    append_color_css(content_, fill_color(fill));
-    content_.append("\" stroke=\"none\"/>\n");
+    open_path(content_, commands);
+    fill_attribute(content_, fill_color(fill));
+    content_.append(" stroke=\"none\"/>\n");
 }
 
 void SvgBackend::fill_circle(Color color, double cx, double cy, double radius) {
     if (!all_finite({cx, cy, radius})) return;
-    attribute(content_, "<circle cx=\"", cx);
-    attribute(content_, " cy=\"", cy);
-    attribute(content_, " r=\"", radius);
-    content_.append(" fill=\"");
-    append_color_css(content_, color);
-    content_.append("\" stroke=\"none\"/>\n");
+    open_circle(content_, cx, cy, radius);
+    fill_attribute(content_, color);
+    content_.append(" stroke=\"none\"/>\n");
 }
 
 void SvgBackend::stroke_circle(const LineStyle& style, double cx, double cy, double radius) {
     if (!all_finite({cx, cy, radius}) || !style_finite(style)) return;
-    attribute(content_, "<circle cx=\"", cx);
-    attribute(content_, " cy=\"", cy);
-    attribute(content_, " r=\"", radius);
-    content_.push_back(' ');
-    stroke_attributes(content_, style);
-    content_.append(" fill=\"none\"/>\n");
+    open_circle(content_, cx, cy, radius);
+    close_outline(content_, style);
 }
 
 void SvgBackend::text(std::string_view text, const TextStyle& style, double x, double y) {

@@ -80,13 +80,8 @@ TEST(AnnotationTools, TextToolsDrawNothingThemselves) {
 }
 
 TEST(AnnotationTools, RenderAsExactCallSequences) {
-    struct Case {
-        const char* name;
-        std::function<std::unique_ptr<Primitive>()> tool;
-        Calls expected;
-    };
     const auto at = [](std::string_view type_id) { return [type_id] { return create_tool(type_id, {{100, 100}}); }; };
-    const Case cases[] = {
+    const RenderCase cases[] = {
         {"note: page and fold", at("note"),
          concat({marker_setup,
                {"begin_path()", "move_to(92.5,88.5)", "line_to(106.5,88.5)", "line_to(108.5,92.5)",
@@ -141,10 +136,7 @@ TEST(AnnotationTools, RenderAsExactCallSequences) {
           "fill_text(\"Header2\",184,116)", "set_fill_color(\"#000000\")", "fill_text(\"Value1\",104,140)",
           "fill_text(\"Value2\",184,140)"}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(rendered(*c.tool()), c.expected);
-    }
+    expect_renders(cases);
 }
 
 TEST(AnnotationTools, SignShapes) {

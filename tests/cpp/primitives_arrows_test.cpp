@@ -52,18 +52,13 @@ TEST(ArrowTools, FactoryPoints) {
 }
 
 TEST(ArrowTools, MarkersRenderAsExactCallSequences) {
-    struct Case {
-        const char* name;
-        std::function<std::unique_ptr<Primitive>()> tool;
-        Calls expected;
-    };
     const auto marker = [](ArrowDirection direction) {
         auto tool = create_tool("arrow_marker", {{100, 100}});
         as<ArrowMarker>(tool).direction = direction;
         as<ArrowMarker>(tool).size = 30;
         return tool;
     };
-    const Case cases[] = {
+    const RenderCase cases[] = {
         {"marker up", [&] { return marker(ArrowDirection::Up); },
          triangle("move_to(100.5,85.5)", "line_to(90.5,115.5)", "line_to(110.5,115.5)")},
         {"marker down", [&] { return marker(ArrowDirection::Down); },
@@ -77,10 +72,7 @@ TEST(ArrowTools, MarkersRenderAsExactCallSequences) {
         {"arrow down", [] { return create_tool("arrow_down", {{100, 100}}); },
          triangle("move_to(100.5,110.5)", "line_to(90.5,90.5)", "line_to(110.5,90.5)")},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(rendered(*c.tool()), c.expected);
-    }
+    expect_renders(cases);
 }
 
 TEST(ArrowTools, ArrowLineHeads) {

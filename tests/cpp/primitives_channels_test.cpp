@@ -50,12 +50,7 @@ Calls lines(std::vector<std::array<double, 4>> segments, const std::string& dash
 const Calls dash_reset{"set_line_dash([])"};
 
 TEST(ChannelTools, RenderAsExactCallSequences) {
-    struct Case {
-        const char* name;
-        std::function<std::unique_ptr<Primitive>()> tool;
-        Calls expected;
-    };
-    const Case cases[] = {
+    const RenderCase cases[] = {
         {"parallel channel from one point: 5 % offset, default fill",
          [] { return make_tool<ParallelChannel>({{5, 100}}); },
          concat({filled("#2196F333", {{5, 100}, {15, 100}, {15, 105}, {5, 105}}),
@@ -98,12 +93,7 @@ TEST(ChannelTools, RenderAsExactCallSequences) {
                   "begin_path()", "move_to(5.5,90.5)", "line_to(30.5,80.5)", "stroke()"},
                  dash_reset})},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        RecordingContext context;
-        c.tool()->render(context, false);
-        EXPECT_EQ(context.calls, c.expected);
-    }
+    expect_renders(cases);
 }
 
 TEST(ChannelTools, StyleAndDpr) {

@@ -95,12 +95,7 @@ TEST(EventMarkers, FactoryDefaults) {
 }
 
 TEST(EventMarkers, RenderAsExactCallSequences) {
-    struct Case {
-        const char* name;
-        std::function<std::unique_ptr<Primitive>()> tool;
-        Calls expected;
-    };
-    const Case cases[] = {
+    const RenderCase cases[] = {
         {"crossover: X and centre dot", [] { return make_tool<Crossover>({{100, 200}}); },
          concat({pen(),
                  {"begin_path()", "move_to(92.5,192.5)", "line_to(108.5,208.5)",
@@ -222,10 +217,7 @@ TEST(EventMarkers, RenderAsExactCallSequences) {
                          "fill_text(\"!\"," + testing::format_number(99 - 12.5 / 3) + "," +
                              testing::format_number(201 + 12.5 / 3) + ")"}})},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(rendered(*c.tool()), c.expected);
-    }
+    expect_renders(cases);
 }
 
 TEST(EventMarkers, MomentumGlyphsAreDrawnAtTheirStrength) {

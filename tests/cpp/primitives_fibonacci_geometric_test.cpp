@@ -44,12 +44,7 @@ Calls ellipse(double cx, double cy, double rx, double ry, double start, double e
 }
 
 TEST(FibGeometricTools, RenderAsExactCallSequences) {
-    struct Case {
-        const char* name;
-        std::function<std::unique_ptr<Primitive>()> tool;
-        Calls expected;
-    };
-    const Case cases[] = {
+    const RenderCase cases[] = {
         {"fan unextended: base line and a ray per ratio to the vertical through p2",
          [] {
              auto tool = make_tool<FibFan>({{0, 100}, {10, 200}});
@@ -128,10 +123,7 @@ TEST(FibGeometricTools, RenderAsExactCallSequences) {
                   "line_to(100.5,-49.5)", "close_path()", "stroke()"},
                  segments({{50.5, 25.5, 50.5, -24.5}}), dash_reset})},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(rendered(*c.tool()), c.expected);
-    }
+    expect_renders(cases);
 }
 
 TEST(FibGeometricTools, EmptyLevelsLeaveTheFixedParts) {

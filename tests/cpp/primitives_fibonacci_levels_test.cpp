@@ -106,12 +106,7 @@ TEST(FibRetracement, LevelStylesAndInvisibleLevels) {
 }
 
 TEST(FibLevelTools, RenderAsExactCallSequences) {
-    struct Case {
-        const char* name;
-        std::function<std::unique_ptr<Primitive>()> tool;
-        Calls expected;
-    };
-    const Case cases[] = {
+    const RenderCase cases[] = {
         {"extension: zigzag, then levels from p3 to the right edge",
          [] {
              auto tool = make_tool<FibTrendExtension>({});  // (0, 0), (10, 10), (15, 5)
@@ -173,10 +168,7 @@ TEST(FibLevelTools, RenderAsExactCallSequences) {
                  {"set_line_dash([])", "set_line_dash([2,2])"}, segments({{0.5, 0, 0.5, 600}}),
                  segments({{50.5, 0, 50.5, 600}}), segments({{100.5, 0, 100.5, 600}}), {"set_line_dash([])"}})},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(rendered(*c.tool()), c.expected);
-    }
+    expect_renders(cases);
 }
 
 TEST(FibTimeZones, AtMostTwelveZones) {

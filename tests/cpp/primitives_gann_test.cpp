@@ -44,12 +44,7 @@ TEST(GannFan, RaysMeasureSlopesOverOneHundredBars) {
 }
 
 TEST(GannTools, RenderAsExactCallSequences) {
-    struct Case {
-        const char* name;
-        std::function<std::unique_ptr<Primitive>()> tool;
-        Calls expected;
-    };
-    const Case cases[] = {
+    const RenderCase cases[] = {
         {"fan unextended: nine rays to their targets",
          [] {
              auto tool = make_tool<GannFan>({{0, 100}, {20, 120}});
@@ -117,10 +112,7 @@ TEST(GannTools, RenderAsExactCallSequences) {
                  segments({{40.5, 105.5, 60.5, 95.5}}), segments({{60.5, 105.5, 40.5, 95.5}}),
                  segments({{40.5, 100.5, 60.5, 100.5}}), segments({{50.5, 95.5, 50.5, 105.5}}), dash_reset})},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(rendered(*c.tool()), c.expected);
-    }
+    expect_renders(cases);
 }
 
 TEST(GannSquareFixed, SizesFromTheCorner) {

@@ -39,13 +39,6 @@ Calls stroked(std::vector<std::array<double, 4>> segments, double width = 2.0,
     return calls;
 }
 
-struct RenderCase {
-    const char* name;
-    std::function<std::unique_ptr<Primitive>()> tool;
-    double dpr;
-    Calls expected;
-};
-
 std::unique_ptr<Primitive> trend(const Points& points, ExtendMode extend) {
     auto tool = make_tool<TrendLine>(points);
     tool->extend = extend;
@@ -54,60 +47,57 @@ std::unique_ptr<Primitive> trend(const Points& points, ExtendMode extend) {
 
 TEST(LineTools, RenderAsExactCallSequences) {
     const RenderCase cases[] = {
-        {"trend from one point is a zero-length path", [] { return make_tool<TrendLine>({{10, 20}}); }, 1,
+        {"trend from one point is a zero-length path", [] { return make_tool<TrendLine>({{10, 20}}); },
          stroked({{10.5, 20.5, 10.5, 20.5}})},
-        {"trend snapped at dpr 1", [] { return make_tool<TrendLine>({{10.2, 20.7}, {100.4, 20.7}}); }, 1,
+        {"trend snapped at dpr 1", [] { return make_tool<TrendLine>({{10.2, 20.7}, {100.4, 20.7}}); },
          stroked({{10.5, 21.5, 100.5, 21.5}})},
-        {"trend snapped at dpr 2", [] { return make_tool<TrendLine>({{10.2, 20.7}, {100.4, 20.7}}); }, 2,
-         stroked({{10.25, 20.75, 100.75, 20.75}})},
+        {"trend snapped at dpr 2", [] { return make_tool<TrendLine>({{10.2, 20.7}, {100.4, 20.7}}); },
+         stroked({{10.25, 20.75, 100.75, 20.75}}), 2},
         {"trend with a dpr that is not usable snaps as 1",
-         [] { return make_tool<TrendLine>({{10.2, 20.7}, {100.4, 20.7}}); }, 0,
-         stroked({{10.5, 21.5, 100.5, 21.5}})},
+         [] { return make_tool<TrendLine>({{10.2, 20.7}, {100.4, 20.7}}); },
+         stroked({{10.5, 21.5, 100.5, 21.5}}), 0},
         {"trend extended right", [] { return trend({{100, 200}, {200, 100}}, ExtendMode::Right); },
-         1, stroked({{100.5, 200.5, 800.5, -499.5}})},
-        {"trend extended left", [] { return trend({{100, 200}, {200, 100}}, ExtendMode::Left); }, 1,
+         stroked({{100.5, 200.5, 800.5, -499.5}})},
+        {"trend extended left", [] { return trend({{100, 200}, {200, 100}}, ExtendMode::Left); },
          stroked({{0.5, 300.5, 200.5, 100.5}})},
         {"trend extended both ways", [] { return trend({{100, 200}, {200, 100}}, ExtendMode::Both); },
-         1, stroked({{0.5, 300.5, 800.5, -499.5}})},
+         stroked({{0.5, 300.5, 800.5, -499.5}})},
         {"vertical pair unextended", [] { return trend({{100, 200}, {100, 100}}, ExtendMode::None); },
-         1, stroked({{100.5, 200.5, 100.5, 100.5}})},
+         stroked({{100.5, 200.5, 100.5, 100.5}})},
         {"vertical pair upwards extended right runs to the top",
-         [] { return trend({{100, 200}, {100, 100}}, ExtendMode::Right); }, 1,
+         [] { return trend({{100, 200}, {100, 100}}, ExtendMode::Right); },
          stroked({{100.5, 200.5, 100.5, 0.5}})},
         {"vertical pair upwards extended left runs from the bottom",
-         [] { return trend({{100, 200}, {100, 100}}, ExtendMode::Left); }, 1,
+         [] { return trend({{100, 200}, {100, 100}}, ExtendMode::Left); },
          stroked({{100.5, 600.5, 100.5, 100.5}})},
         {"vertical pair downwards extended right runs to the bottom",
-         [] { return trend({{100, 100}, {100.0005, 200}}, ExtendMode::Right); }, 1,
+         [] { return trend({{100, 100}, {100.0005, 200}}, ExtendMode::Right); },
          stroked({{100.5, 100.5, 100.5, 600.5}})},
         {"vertical pair extended both ways spans the height",
-         [] { return trend({{100, 100}, {100, 200}}, ExtendMode::Both); }, 1,
+         [] { return trend({{100, 100}, {100, 200}}, ExtendMode::Both); },
          stroked({{100.5, 0.5, 100.5, 600.5}})},
         {"coincident points extended right use the long parameter",
-         [] { return trend({{100, 100}, {100, 100}}, ExtendMode::Right); }, 1,
+         [] { return trend({{100, 100}, {100, 100}}, ExtendMode::Right); },
          stroked({{100.5, 100.5, 800.5, 100.5}})},
-        {"ray of zero length points right", [] { return make_tool<Ray>({{100, 100}, {100, 100}}); }, 1,
+        {"ray of zero length points right", [] { return make_tool<Ray>({{100, 100}, {100, 100}}); },
          stroked({{100.5, 100.5, 800.5, 100.5}})},
-        {"ray runs past the area", [] { return make_tool<Ray>({{100, 100}, {200, 100}}); }, 1,
+        {"ray runs past the area", [] { return make_tool<Ray>({{100, 100}, {200, 100}}); },
          stroked({{100.5, 100.5, 1500.5, 100.5}})},
         {"extended line edge to edge", [] { return make_tool<ExtendedLine>({{100, 100}, {200, 150}}); },
-         1, stroked({{0.5, 50.5, 800.5, 450.5}})},
+         stroked({{0.5, 50.5, 800.5, 450.5}})},
         {"extended line through a vertical pair",
-         [] { return make_tool<ExtendedLine>({{100, 300}, {100, 200}}); }, 1,
+         [] { return make_tool<ExtendedLine>({{100, 300}, {100, 200}}); },
          stroked({{100.5, 600.5, 100.5, 0.5}})},
         {"horizontal line spans the width unsnapped at its ends",
-         [] { return make_tool<HorizontalLine>({{7, 55.5}}); }, 1, stroked({{0, 56.5, 800, 56.5}}, 1.0)},
-        {"vertical line spans the height", [] { return make_tool<VerticalLine>({{10.2, 5}}); }, 1,
+         [] { return make_tool<HorizontalLine>({{7, 55.5}}); }, stroked({{0, 56.5, 800, 56.5}}, 1.0)},
+        {"vertical line spans the height", [] { return make_tool<VerticalLine>({{10.2, 5}}); },
          stroked({{10.5, 0, 10.5, 600}}, 1.0)},
-        {"horizontal ray to the right edge", [] { return make_tool<HorizontalRay>({{10, 20}}); }, 1,
+        {"horizontal ray to the right edge", [] { return make_tool<HorizontalRay>({{10, 20}}); },
          stroked({{10.5, 20.5, 800, 20.5}})},
-        {"cross line: horizontal then vertical", [] { return make_tool<CrossLine>({{10, 20}}); }, 1,
+        {"cross line: horizontal then vertical", [] { return make_tool<CrossLine>({{10, 20}}); },
          stroked({{0, 20.5, 800, 20.5}, {10.5, 0, 10.5, 600}}, 1.0)},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(rendered(*c.tool(), c.dpr), c.expected);
-    }
+    expect_renders(cases);
 }
 
 TEST(LineTools, StyleDashIsSetFirstAndResetLast) {

@@ -52,18 +52,13 @@ TEST(Pitchforks, DefaultFromOnePointRunsTwiceTheWidthAlongTheMedian) {
 }
 
 TEST(Pitchforks, UnextendedLinesEndOnTheLineThroughTheReactionPoints) {
-    struct Case {
-        const char* name;
-        std::function<std::unique_ptr<Primitive>()> tool;
-        Calls expected;
-    };
     const Points points{{0, 0}, {10, 20}, {10, 0}};  // m = (10, 10)
     auto unextended = [](auto tool) {
         tool->extend = false;
         tool->set_level_configs(level_configs_from_ratios({-1.0, 0.0, 1.0}));
         return std::unique_ptr<Primitive>(std::move(tool));
     };
-    const Case cases[] = {
+    const RenderCase cases[] = {
         {"pitchfork: outer lines through p2 and p3",
          [&] { return unextended(make_tool<Pitchfork>(points)); },
          level_lines({{0.5, 10.5, 10.5, 20.5}, {0.5, 0.5, 10.5, 10.5}, {0.5, -9.5, 10.5, 0.5}})},
@@ -77,10 +72,7 @@ TEST(Pitchforks, UnextendedLinesEndOnTheLineThroughTheReactionPoints) {
          [&] { return unextended(make_tool<ModifiedSchiff>(points)); },
          level_lines({{0.5, 15.5, 10.5, 20.5}, {0.5, 5.5, 10.5, 10.5}, {0.5, -4.5, 10.5, 0.5}})},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(rendered(*c.tool()), c.expected);
-    }
+    expect_renders(cases);
 }
 
 TEST(Pitchforks, ExtendedLineDirectionAndDegenerateLines) {

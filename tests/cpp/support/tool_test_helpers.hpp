@@ -7,10 +7,14 @@
 //     auto fan = make_tool<FibFan>({{0, 100}, {10, 200}});         // as its record type
 //     fan->extend = false;
 //     EXPECT_EQ(rendered(*fan), (Calls{...}));
+//     expect_renders(cases);   // a table of RenderCase rows
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +49,22 @@ inline Calls rendered(const Primitive& tool, double dpr = 1.0) {
     context.device_pixel_ratio = dpr;
     tool.render(context, false);
     return context.calls;
+}
+
+// One row of a table of drawings: the tool, made afresh, records `expected`
+// when drawn at `dpr`.
+struct RenderCase {
+    const char* name;
+    std::function<std::unique_ptr<Primitive>()> tool;
+    Calls expected;
+    double dpr = 1.0;
+};
+
+inline void expect_renders(std::span<const RenderCase> cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(rendered(*c.tool(), c.dpr), c.expected);
+    }
 }
 
 inline std::vector<std::string> json_keys(const Primitive& tool) {

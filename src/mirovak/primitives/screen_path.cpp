@@ -27,6 +27,22 @@ void trace_vertices(RenderContext& context, std::span<const ScreenPoint> vertice
     }
 }
 
+void fill_vertices(RenderContext& context, std::span<const ScreenPoint> vertices,
+                   const PixelSnapper* crisp) {
+    context.begin_path();
+    trace_vertices(context, vertices, crisp);
+    context.close_path();
+    context.fill();
+}
+
+void stroke_vertices(RenderContext& context, std::span<const ScreenPoint> vertices,
+                     const PixelSnapper& crisp, bool closed) {
+    context.begin_path();
+    trace_vertices(context, vertices, &crisp);
+    if (closed) context.close_path();
+    context.stroke();
+}
+
 void trace_smoothed(RenderContext& context, std::span<const ScreenPoint> vertices) {
     if (vertices.size() < 3) {
         trace_vertices(context, vertices);

@@ -4,6 +4,7 @@
 //
 //   to_screen        (bar, price) -> pixels through the context's mapping
 //   trace_vertices   move_to the first vertex, line_to the others
+//   fill_vertices / stroke_vertices  one path through them, filled / stroked
 //   trace_smoothed   a stroke through the midpoints of successive vertices,
 //                    bent by quadratic segments at the interior vertices
 
@@ -37,6 +38,14 @@ inline ScreenPoint midpoint(ScreenPoint a, ScreenPoint b) noexcept {
 // Nothing for an empty list. Snapped when `crisp` is given.
 void trace_vertices(RenderContext& context, std::span<const ScreenPoint> vertices,
                     const PixelSnapper* crisp = nullptr);
+
+// begin_path, the vertices (snapped when `crisp` is given), close_path, fill.
+void fill_vertices(RenderContext& context, std::span<const ScreenPoint> vertices,
+                   const PixelSnapper* crisp = nullptr);
+
+// begin_path, the vertices snapped, close_path when `closed`, stroke.
+void stroke_vertices(RenderContext& context, std::span<const ScreenPoint> vertices,
+                     const PixelSnapper& crisp, bool closed = false);
 
 // With three or more vertices: move_to P0, line_to the midpoint of P0 and P1,
 // for each interior Pk a quadratic_curve_to with control Pk ending at the

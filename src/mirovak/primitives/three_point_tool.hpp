@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "mirovak/primitives/primitive_base.hpp"
+#include "mirovak/primitives/screen_path.hpp"
 
 namespace mirovak {
 
@@ -40,6 +41,11 @@ public:
     PrimitivePoint p1() const noexcept { return {bar1, price1}; }
     PrimitivePoint p2() const noexcept { return {bar2, price2}; }
     PrimitivePoint p3() const noexcept { return {bar3, price3}; }
+
+    // The three anchors in pixels, in order.
+    std::array<ScreenPoint, 3> screen_points(const RenderContext& context) const {
+        return {to_screen(context, p1()), to_screen(context, p2()), to_screen(context, p3())};
+    }
 
     // "bar1", "price1", "bar2", "price2", "bar3", "price3".
     void write_points(JsonFields& out) const {

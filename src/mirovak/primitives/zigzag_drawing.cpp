@@ -12,9 +12,7 @@ ZigzagDrawing::ZigzagDrawing(RenderContext& context, const PrimitiveData& data,
 }
 
 void ZigzagDrawing::stroke_through(std::span<const ScreenPoint> vertices) {
-    context_.begin_path();
-    trace_vertices(context_, vertices, &crisp_);
-    context_.stroke();
+    stroke_vertices(context_, vertices, crisp_);
 }
 
 void ZigzagDrawing::stroke_through(std::initializer_list<std::size_t> indices) {

@@ -22,10 +22,7 @@ void Comment::render(RenderContext& context, bool) const {
     context.arc(x, y, 10.0, 0.0, 2 * std::numbers::pi);
     context.fill();
     const std::array<ScreenPoint, 3> tail{{{x - 3, y + 8}, {x - 8, y + 16}, {x + 2, y + 8}}};
-    context.begin_path();
-    trace_vertices(context, tail, &crisp);
-    context.close_path();
-    context.fill();
+    fill_vertices(context, tail, &crisp);
     context.set_stroke_color("#000000");
     context.set_stroke_width(1.0);
     for (const double line_y : {y - 3, y, y + 3}) {

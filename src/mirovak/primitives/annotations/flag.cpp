@@ -21,10 +21,7 @@ void Flag::render(RenderContext& context, bool) const {
     stroke_segment(context, crisp, x, y, x, y - 30);
     context.set_fill_color(flag_color);
     const std::array<ScreenPoint, 3> cloth{{{x, y - 30}, {x + 25, y - 22}, {x, y - 14}}};
-    context.begin_path();
-    trace_vertices(context, cloth, &crisp);
-    context.close_path();
-    context.fill();
+    fill_vertices(context, cloth, &crisp);
 }
 
 std::optional<TextAnchor> Flag::text_anchor(const RenderContext& context) const {

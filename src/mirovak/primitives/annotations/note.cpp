@@ -19,9 +19,7 @@ void Note::render(RenderContext& context, bool) const {
         {{x - 8, y - 12}, {x + 6, y - 12}, {x + 8, y - 8}, {x + 8, y + 12}, {x - 8, y + 12}}};
     fill_and_stroke_polygon(context, crisp, page);
     const std::array<ScreenPoint, 3> fold{{{x + 6, y - 12}, {x + 6, y - 8}, {x + 8, y - 8}}};
-    context.begin_path();
-    trace_vertices(context, fold, &crisp);
-    context.stroke();
+    stroke_vertices(context, fold, crisp);
 }
 
 std::optional<TextAnchor> Note::text_anchor(const RenderContext& context) const {

@@ -13,22 +13,13 @@ std::unique_ptr<Primitive> FibTrendExtension::create(std::span<const PrimitivePo
 
 void FibTrendExtension::render(RenderContext& context, bool) const {
     const PixelSnapper crisp(context.dpr());
-    const double x1 = context.bar_to_x(bar1);
-    const double y1 = context.price_to_y(price1);
-    const double x2 = context.bar_to_x(bar2);
-    const double y2 = context.price_to_y(price2);
-    const double x3 = context.bar_to_x(bar3);
-    const double y3 = context.price_to_y(price3);
+    const std::array<ScreenPoint, 3> vertices = screen_points(context);
     const double width = context.chart_width();
     begin_stroke(context, data_);
-    context.begin_path();
-    context.move_to(crisp(x1), crisp(y1));
-    context.line_to(crisp(x2), crisp(y2));
-    context.line_to(crisp(x3), crisp(y3));
-    context.stroke();
+    stroke_vertices(context, vertices, crisp);
     for (const double ratio : levels) {
         const double y = context.price_to_y(price3 + ratio * (price2 - price1));
-        stroke_segment(context, crisp, x3, y, width, y);
+        stroke_segment(context, crisp, vertices[2].x, y, width, y);
     }
     end_stroke(context);
 }

@@ -14,28 +14,13 @@ std::unique_ptr<Primitive> FibWedge::create(std::span<const PrimitivePoint> poin
 
 void FibWedge::render(RenderContext& context, bool) const {
     const PixelSnapper crisp(context.dpr());
-    const double x1 = context.bar_to_x(bar1);
-    const double y1 = context.price_to_y(price1);
-    const double x2 = context.bar_to_x(bar2);
-    const double y2 = context.price_to_y(price2);
-    const double x3 = context.bar_to_x(bar3);
-    const double y3 = context.price_to_y(price3);
+    const std::array<ScreenPoint, 3> vertices = screen_points(context);
     if (fill) {
         context.set_fill_color(suffixed_fill(data_.color.stroke, fill_opacity));
-        context.begin_path();
-        context.move_to(x1, y1);
-        context.line_to(x2, y2);
-        context.line_to(x3, y3);
-        context.close_path();
-        context.fill();
+        fill_vertices(context, vertices);
     }
     begin_stroke(context, data_);
-    context.begin_path();
-    context.move_to(crisp(x1), crisp(y1));
-    context.line_to(crisp(x2), crisp(y2));
-    context.line_to(crisp(x3), crisp(y3));
-    context.close_path();
-    context.stroke();
+    stroke_vertices(context, vertices, crisp, true);
     for (const double r : levels) {
         const double ax = context.bar_to_x(bar1 + r * (bar2 - bar1));
         const double ay = context.price_to_y(price1 + r * (price2 - price1));

@@ -85,10 +85,7 @@ void TrianglePattern::render(RenderContext& context, bool) const {
     context.set_fill_color(shade);
     const std::array<ScreenPoint, 4> area{
         {{x1, y1_top}, {x2, y2_top}, {x2, y2_bottom}, {x1, y1_bottom}}};
-    context.begin_path();
-    trace_vertices(context, area, &crisp);
-    context.close_path();
-    context.fill();
+    fill_vertices(context, area, &crisp);
 
     if (!show_labels) return;
     context.set_fill_color(data_.color.stroke);

@@ -1,5 +1,6 @@
 #include "mirovak/primitives/projection/price_projection.hpp"
 
+#include "mirovak/primitives/screen_path.hpp"
 #include "mirovak/primitives/stroke.hpp"
 
 namespace mirovak {
@@ -18,24 +19,21 @@ std::unique_ptr<Primitive> PriceProjection::create(std::span<const PrimitivePoin
 void PriceProjection::render(RenderContext& context, bool) const {
     static constexpr double target_dash[] = {4.0, 4.0};
     const PixelSnapper crisp(context.dpr());
-    const double xa = context.bar_to_x(bar1);
-    const double ya = context.price_to_y(price1);
-    const double xb = context.bar_to_x(bar2);
-    const double yb = context.price_to_y(price2);
-    const double xc = context.bar_to_x(bar3);
-    const double yc = context.price_to_y(price3);
+    const ScreenPoint a = to_screen(context, p1());
+    const ScreenPoint b = to_screen(context, p2());
+    const ScreenPoint c = to_screen(context, {bar3, price3});
     const double target_y = context.price_to_y(target_price());
 
     begin_stroke(context, data_);
-    stroke_segment(context, crisp, xa, ya, xb, yb);
+    stroke_segment(context, crisp, a.x, a.y, b.x, b.y);
     context.set_line_dash(target_dash);
-    stroke_segment(context, crisp, xc, yc, xc, target_y);
+    stroke_segment(context, crisp, c.x, c.y, c.x, target_y);
     end_stroke(context);
     context.set_stroke_width(1.0);
-    stroke_segment(context, crisp, xa, ya, xb, ya);
-    stroke_segment(context, crisp, xa, yb, xb, yb);
-    stroke_segment(context, crisp, xc, yc, xc + 50.0, yc);
-    stroke_segment(context, crisp, xc, target_y, xc + 50.0, target_y);
+    stroke_segment(context, crisp, a.x, a.y, b.x, a.y);
+    stroke_segment(context, crisp, a.x, b.y, b.x, b.y);
+    stroke_segment(context, crisp, c.x, c.y, c.x + 50.0, c.y);
+    stroke_segment(context, crisp, c.x, target_y, c.x + 50.0, target_y);
     end_stroke(context);
 }
 

@@ -51,16 +51,10 @@ void draw_polygon(RenderContext& context, const PrimitiveData& data,
     const PixelSnapper crisp(context.dpr());
     if (fill_color != nullptr) {
         context.set_fill_color(*fill_color);
-        context.begin_path();
-        trace_vertices(context, vertices);
-        context.close_path();
-        context.fill();
+        fill_vertices(context, vertices);
     }
     begin_stroke(context, data);
-    context.begin_path();
-    trace_vertices(context, vertices, &crisp);
-    if (closed) context.close_path();
-    context.stroke();
+    stroke_vertices(context, vertices, crisp, closed);
     end_stroke(context);
 }
 

@@ -26,28 +26,15 @@ namespace {
 using namespace testing;
 
 // Fill of the polygon a, b, c, d (unsnapped) in the given colour.
-Calls filled(const std::string& color, std::vector<std::array<double, 2>> corners) {
-    Calls calls{quoted_call_text("set_fill_color", color), "begin_path()",
-                call_text("move_to", {corners[0][0], corners[0][1]})};
-    for (std::size_t i = 1; i < corners.size(); ++i) {
-        calls.push_back(call_text("line_to", {corners[i][0], corners[i][1]}));
-    }
-    calls.insert(calls.end(), {"close_path()", "fill()"});
-    return calls;
+Calls filled(const std::string& color, const std::vector<std::array<double, 2>>& corners) {
+    return concat({{quoted_call_text("set_fill_color", color)}, polygon(corners)});
 }
 
 // The stroke set-up, then one snapped path per segment (no dash reset).
-Calls lines(std::vector<std::array<double, 4>> segments, const std::string& dash = "[]") {
-    Calls calls{quoted_call_text("set_stroke_color", "#2196F3"), "set_stroke_width(2)",
-                "set_line_dash(" + dash + ")"};
-    for (const auto& s : segments) {
-        calls.insert(calls.end(), {"begin_path()", call_text("move_to", {s[0], s[1]}),
-                                   call_text("line_to", {s[2], s[3]}), "stroke()"});
-    }
-    return calls;
+Calls lines(const std::vector<std::array<double, 4>>& list, const std::string& dash = "[]") {
+    return concat({stroke_setup(2, dash), segments(list)});
 }
 
-const Calls dash_reset{"set_line_dash([])"};
 
 TEST(ChannelTools, RenderAsExactCallSequences) {
     const RenderCase cases[] = {

@@ -19,11 +19,6 @@ namespace {
 
 using namespace testing;
 
-Calls stroke_setup(double width) {
-    return {quoted_call_text("set_stroke_color", "#2196F3"), call_text("set_stroke_width", {width}),
-            "set_line_dash([])"};
-}
-
 TEST(CycleTools, FactoryDefaults) {
     struct Case {
         std::string_view type_id;

@@ -43,15 +43,6 @@ Calls dot(double x, double y, double radius, const char* paint = "fill()") {
     return {"begin_path()", call_text("arc", {x, y, radius, 0, two_pi}), paint};
 }
 
-Calls polygon(std::vector<std::array<double, 2>> vertices, const char* paint = "fill()") {
-    Calls calls{"begin_path()", call_text("move_to", {vertices[0][0], vertices[0][1]})};
-    for (std::size_t i = 1; i < vertices.size(); ++i) {
-        calls.push_back(call_text("line_to", {vertices[i][0], vertices[i][1]}));
-    }
-    calls.insert(calls.end(), {"close_path()", paint});
-    return calls;
-}
-
 TEST(EventMarkers, FactoryDefaults) {
     struct Case {
         std::string_view type_id;

@@ -35,9 +35,6 @@ Calls rendered_with_queries(const Primitive& tool) {
     return context.calls;
 }
 
-const Calls setup{quoted_call_text("set_stroke_color", "#2196F3"), "set_stroke_width(1)",
-                  "set_line_dash([])"};
-const Calls dash_reset{"set_line_dash([])"};
 
 Calls ellipse(double cx, double cy, double rx, double ry, double start, double end) {
     return {"begin_path()", call_text("ellipse", {cx, cy, rx, ry, 0, start, end}), "stroke()"};
@@ -51,7 +48,7 @@ TEST(FibGeometricTools, RenderAsExactCallSequences) {
              tool->extend = false;
              return tool;
          },
-         concat({setup, segments({{0.5, 100.5, 10.5, 200.5}}), segments({{0.5, 100.5, 10.5, 124.5}}),
+         concat({stroke_setup(1), segments({{0.5, 100.5, 10.5, 200.5}}), segments({{0.5, 100.5, 10.5, 124.5}}),
                  segments({{0.5, 100.5, 10.5, 138.5}}), segments({{0.5, 100.5, 10.5, 150.5}}),
                  segments({{0.5, 100.5, 10.5, 162.5}}), segments({{0.5, 100.5, 10.5, 179.5}}), dash_reset})},
         {"fan extended to twice the width",
@@ -60,14 +57,14 @@ TEST(FibGeometricTools, RenderAsExactCallSequences) {
              tool->levels = {0.8};
              return tool;
          },
-         concat({setup, segments({{0.5, 0.5, 60.5, 100.5}}), segments({{0.5, 0.5, 960.5, 1280.5}}), dash_reset})},
+         concat({stroke_setup(1), segments({{0.5, 0.5, 60.5, 100.5}}), segments({{0.5, 0.5, 960.5, 1280.5}}), dash_reset})},
         {"fan ray of zero length adds nothing",
          [] {
              auto tool = make_tool<FibFan>({{10, 10}, {10, 50}});
              tool->levels = {0.0};
              return tool;
          },
-         concat({setup, segments({{10.5, 10.5, 10.5, 50.5}}), {"begin_path()", "move_to(10.5,10.5)", "stroke()"},
+         concat({stroke_setup(1), segments({{10.5, 10.5, 10.5, 50.5}}), {"begin_path()", "move_to(10.5,10.5)", "stroke()"},
                  dash_reset})},
         {"speed resistance reversed aims at one minus the ratio, always extended",
          [] {
@@ -76,14 +73,14 @@ TEST(FibGeometricTools, RenderAsExactCallSequences) {
              tool->reverse = true;
              return tool;
          },
-         concat({setup, segments({{0.5, 0.5, 60.5, 100.5}}), segments({{0.5, 0.5, 960.5, 1280.5}}), dash_reset})},
+         concat({stroke_setup(1), segments({{0.5, 0.5, 60.5, 100.5}}), segments({{0.5, 0.5, 960.5, 1280.5}}), dash_reset})},
         {"arcs: half-ellipses beyond p2, at least one pixel high",
          [] {
              auto tool = make_tool<FibArcs>({{0, 50}, {100, 50}});
              tool->levels = {0.5, 1.0};
              return tool;
          },
-         concat({setup, segments({{0.5, 50.5, 100.5, 50.5}}), ellipse(100, 50, 50, 0.5, -pi / 2, pi / 2),
+         concat({stroke_setup(1), segments({{0.5, 50.5, 100.5, 50.5}}), ellipse(100, 50, 50, 0.5, -pi / 2, pi / 2),
                  ellipse(100, 50, 100, 1, -pi / 2, pi / 2), dash_reset})},
         {"arcs as full ellipses",
          [] {
@@ -92,14 +89,14 @@ TEST(FibGeometricTools, RenderAsExactCallSequences) {
              tool->full_circle = true;
              return tool;
          },
-         concat({setup, segments({{0.5, 0.5, 30.5, 40.5}}), ellipse(30, 40, 30, 40, 0, 2 * pi), dash_reset})},
+         concat({stroke_setup(1), segments({{0.5, 0.5, 30.5, 40.5}}), ellipse(30, 40, 30, 40, 0, 2 * pi), dash_reset})},
         {"circles: radii from the distances to the edge, unsnapped",
          [] {
              auto tool = make_tool<FibCircles>({{100, 100}, {50, 80}});
              tool->levels = {0.5, 1.0};
              return tool;
          },
-         concat({setup, ellipse(100, 100, 25, 10, 0, 2 * pi), ellipse(100, 100, 50, 20, 0, 2 * pi),
+         concat({stroke_setup(1), ellipse(100, 100, 25, 10, 0, 2 * pi), ellipse(100, 100, 50, 20, 0, 2 * pi),
                  dash_reset})},
         {"circles with the edge on the centre's bar have no width",
          [] {
@@ -107,7 +104,7 @@ TEST(FibGeometricTools, RenderAsExactCallSequences) {
              tool->levels = {1.0};
              return tool;
          },
-         concat({setup, ellipse(100, 100, 0, 20, 0, 2 * pi), dash_reset})},
+         concat({stroke_setup(1), ellipse(100, 100, 0, 20, 0, 2 * pi), dash_reset})},
         {"wedge: fill, triangle, then a cross line per ratio",
          [] {
              auto tool = make_tool<FibWedge>({{0, 0}, {100, 50}, {100, -50}});
@@ -118,7 +115,7 @@ TEST(FibGeometricTools, RenderAsExactCallSequences) {
          },
          concat({{quoted_call_text("set_fill_color", "#2196F3FF"), "begin_path()", "move_to(0,0)",
                   "line_to(100,50)", "line_to(100,-50)", "close_path()", "fill()"},
-                 setup,
+                 stroke_setup(1),
                  {"begin_path()", "move_to(0.5,0.5)", "line_to(100.5,50.5)",
                   "line_to(100.5,-49.5)", "close_path()", "stroke()"},
                  segments({{50.5, 25.5, 50.5, -24.5}}), dash_reset})},
@@ -129,10 +126,10 @@ TEST(FibGeometricTools, RenderAsExactCallSequences) {
 TEST(FibGeometricTools, EmptyLevelsLeaveTheFixedParts) {
     auto fan = make_tool<FibFan>({{0, 0}, {10, 10}});
     fan->set_level_configs({});
-    EXPECT_EQ(rendered(*fan), concat({setup, segments({{0.5, 0.5, 10.5, 10.5}}), dash_reset}));
+    EXPECT_EQ(rendered(*fan), concat({stroke_setup(1), segments({{0.5, 0.5, 10.5, 10.5}}), dash_reset}));
     auto circles = make_tool<FibCircles>({});
     circles->set_level_configs({});
-    EXPECT_EQ(rendered(*circles), concat({setup, dash_reset}));
+    EXPECT_EQ(rendered(*circles), concat({stroke_setup(1), dash_reset}));
 }
 
 TEST(FibSpiral, TracesTwoHundredPointsInwardsFromTheEdge) {
@@ -143,7 +140,7 @@ TEST(FibSpiral, TracesTwoHundredPointsInwardsFromTheEdge) {
     std::copy_if(calls.begin(), calls.end(), std::back_inserter(drawn), [](const std::string& c) {
         return c.rfind("bar_to_x", 0) != 0 && c.rfind("price_to_y", 0) != 0;
     });
-    ASSERT_EQ(drawn.size(), setup.size() + 1 + 200 + 2);
+    ASSERT_EQ(drawn.size(), stroke_setup(1).size() + 1 + 200 + 2);
     EXPECT_EQ(drawn[3], "begin_path()");
     EXPECT_EQ(drawn[4], "move_to(140,100)");  // centre + bar distance
     EXPECT_EQ(drawn[drawn.size() - 2], "stroke()");

@@ -23,21 +23,15 @@ namespace {
 
 using namespace testing;
 
-// The stroke set-up of a level (or of the whole tool) at width 1.
-Calls stroke_setup(const std::string& dash = "[]", const std::string& color = "#2196F3") {
-    return {quoted_call_text("set_stroke_color", color), "set_stroke_width(1)",
-            "set_line_dash(" + dash + ")"};
-}
-
 // Horizontal level line at snapped y from snapped left to snapped right.
 Calls level_line(double y, double left = 0.5, double right = 800.5, const std::string& dash = "[]",
                  const std::string& color = "#2196F3") {
-    return concat({stroke_setup(dash, color), segments({{left, y, right, y}})});
+    return concat({stroke_setup(1, dash, color), segments({{left, y, right, y}})});
 }
 
 Calls retracement_diagonal(double x1, double y1, double x2, double y2) {
     return concat({{"set_line_dash([])", "set_line_dash([4,4])"}, segments({{x1, y1, x2, y2}}),
-                   {"set_line_dash([])"}});
+                   dash_reset});
 }
 
 TEST(FibRetracement, DefaultLevelsRunToTheRightEdge) {
@@ -113,19 +107,19 @@ TEST(FibLevelTools, RenderAsExactCallSequences) {
              tool->levels = {0.0, 1.0, 1.618};
              return tool;
          },
-         concat({stroke_setup(),
+         concat({stroke_setup(1),
                  {"begin_path()", "move_to(0.5,0.5)", "line_to(10.5,10.5)", "line_to(15.5,5.5)",
                   "stroke()"},
                  segments({{15.5, 5.5, 800.5, 5.5}}), segments({{15.5, 15.5, 800.5, 15.5}}),
-                 segments({{15.5, 21.5, 800.5, 21.5}}), {"set_line_dash([])"}})},
+                 segments({{15.5, 21.5, 800.5, 21.5}}), dash_reset})},
         {"channel extended both ways by twice the width",
          [] {
              auto tool = make_tool<FibChannel>({{0, 0}, {100, 0}, {50, 40}});
              tool->levels = {0.0, 0.5, 1.0};
              return tool;
          },
-         concat({stroke_setup(), segments({{-1599.5, 0.5, 1700.5, 0.5}}), segments({{-1599.5, 20.5, 1700.5, 20.5}}),
-                 segments({{-1599.5, 40.5, 1700.5, 40.5}}), {"set_line_dash([])"}})},
+         concat({stroke_setup(1), segments({{-1599.5, 0.5, 1700.5, 0.5}}), segments({{-1599.5, 20.5, 1700.5, 20.5}}),
+                 segments({{-1599.5, 40.5, 1700.5, 40.5}}), dash_reset})},
         {"channel unextended",
          [] {
              auto tool = make_tool<FibChannel>({{0, 0}, {100, 0}, {50, 40}});
@@ -133,30 +127,30 @@ TEST(FibLevelTools, RenderAsExactCallSequences) {
              tool->extend = false;
              return tool;
          },
-         concat({stroke_setup(), segments({{0.5, 20.5, 100.5, 20.5}}), {"set_line_dash([])"}})},
+         concat({stroke_setup(1), segments({{0.5, 20.5, 100.5, 20.5}}), dash_reset})},
         {"channel whose base points coincide adds nothing to its paths",
          [] {
              auto tool = make_tool<FibChannel>({{10, 10}, {10, 10}, {0, 50}});
              tool->levels = {0.0, 1.0};
              return tool;
          },
-         concat({stroke_setup(), {"begin_path()", "stroke()", "begin_path()", "stroke()"},
-                 {"set_line_dash([])"}})},
+         concat({stroke_setup(1), {"begin_path()", "stroke()", "begin_path()", "stroke()"},
+                 dash_reset})},
         {"time zones: start line and three zones",
          [] {
              auto tool = make_tool<FibTimeZones>({{10, 99}});
              tool->zone_count = 3;
              return tool;
          },
-         concat({stroke_setup(), segments({{10.5, 0, 10.5, 600}}), segments({{11.5, 0, 11.5, 600}}),
-                 segments({{12.5, 0, 12.5, 600}}), segments({{13.5, 0, 13.5, 600}}), {"set_line_dash([])"}})},
+         concat({stroke_setup(1), segments({{10.5, 0, 10.5, 600}}), segments({{11.5, 0, 11.5, 600}}),
+                 segments({{12.5, 0, 12.5, 600}}), segments({{13.5, 0, 13.5, 600}}), dash_reset})},
         {"time zones without zones draw the start line",
          [] {
              auto tool = make_tool<FibTimeZones>({});
              tool->zone_count = 0;
              return tool;
          },
-         concat({stroke_setup(), segments({{0.5, 0, 0.5, 600}}), {"set_line_dash([])"}})},
+         concat({stroke_setup(1), segments({{0.5, 0, 0.5, 600}}), dash_reset})},
         {"trend time: dashed diagonal, then verticals in the tool's style",
          [] {
              auto tool = make_tool<FibTrendTime>({{0, 0}, {100, 50}});
@@ -164,9 +158,9 @@ TEST(FibLevelTools, RenderAsExactCallSequences) {
              tool->data_mut().style = PrimitiveLineStyle::dotted;
              return tool;
          },
-         concat({stroke_setup("[2,2]"), {"set_line_dash([4,4])"}, segments({{0.5, 0.5, 100.5, 50.5}}),
+         concat({stroke_setup(1, "[2,2]"), {"set_line_dash([4,4])"}, segments({{0.5, 0.5, 100.5, 50.5}}),
                  {"set_line_dash([])", "set_line_dash([2,2])"}, segments({{0.5, 0, 0.5, 600}}),
-                 segments({{50.5, 0, 50.5, 600}}), segments({{100.5, 0, 100.5, 600}}), {"set_line_dash([])"}})},
+                 segments({{50.5, 0, 50.5, 600}}), segments({{100.5, 0, 100.5, 600}}), dash_reset})},
     };
     expect_renders(cases);
 }

@@ -24,9 +24,6 @@ Calls rect(double x, double y, double w, double h) {
     return {"begin_path()", call_text("rect", {x, y, w, h}), "stroke()"};
 }
 
-const Calls setup{quoted_call_text("set_stroke_color", "#2196F3"), "set_stroke_width(1)",
-                  "set_line_dash([])"};
-const Calls dash_reset{"set_line_dash([])"};
 
 TEST(GannFan, RaysMeasureSlopesOverOneHundredBars) {
     auto fan = make_tool<GannFan>({{0, 100}, {20, 120}});
@@ -51,7 +48,7 @@ TEST(GannTools, RenderAsExactCallSequences) {
              tool->extend = false;
              return tool;
          },
-         concat({setup, segments({{0.5, 100.5, 100.5, 900.5}}), segments({{0.5, 100.5, 100.5, 500.5}}),
+         concat({stroke_setup(1), segments({{0.5, 100.5, 100.5, 900.5}}), segments({{0.5, 100.5, 100.5, 500.5}}),
                  segments({{0.5, 100.5, 100.5, 400.5}}), segments({{0.5, 100.5, 100.5, 300.5}}),
                  segments({{0.5, 100.5, 100.5, 200.5}}), segments({{0.5, 100.5, 100.5, 150.5}}),
                  segments({{0.5, 100.5, 100.5, 133.5}}), segments({{0.5, 100.5, 100.5, 125.5}}),
@@ -59,7 +56,7 @@ TEST(GannTools, RenderAsExactCallSequences) {
         {"fan of a flat move: every ray runs 2 × (W + H) along the horizontal",
          [] { return make_tool<GannFan>({{0, 10}, {50, 10}}); },
          [] {
-             Calls calls = setup;
+             Calls calls = stroke_setup(1);
              for (int i = 0; i < 9; ++i) {
                  const Calls ray = segments({{0.5, 10.5, 2800.5, 10.5}});
                  calls.insert(calls.end(), ray.begin(), ray.end());
@@ -69,7 +66,7 @@ TEST(GannTools, RenderAsExactCallSequences) {
          }()},
         {"box: outline, interleaved grid lines, diagonals last",
          [] { return make_tool<GannBox>({{100, 80}, {0, 0}}); },
-         concat({setup, rect(0.5, 0.5, 100, 80), segments({{25.5, 0.5, 25.5, 80.5}}),
+         concat({stroke_setup(1), rect(0.5, 0.5, 100, 80), segments({{25.5, 0.5, 25.5, 80.5}}),
                  segments({{0.5, 20.5, 100.5, 20.5}}), segments({{50.5, 0.5, 50.5, 80.5}}),
                  segments({{0.5, 40.5, 100.5, 40.5}}), segments({{75.5, 0.5, 75.5, 80.5}}),
                  segments({{0.5, 60.5, 100.5, 60.5}}), segments({{0.5, 0.5, 100.5, 80.5}}),
@@ -80,7 +77,7 @@ TEST(GannTools, RenderAsExactCallSequences) {
              tool->divisions = 1;
              return tool;
          },
-         concat({setup, rect(0.5, 0.5, 100, 80), segments({{0.5, 0.5, 100.5, 80.5}}),
+         concat({stroke_setup(1), rect(0.5, 0.5, 100, 80), segments({{0.5, 0.5, 100.5, 80.5}}),
                  segments({{0.5, 80.5, 100.5, 0.5}}), dash_reset})},
         {"box of coinciding points is a zero-size rectangle",
          [] {
@@ -88,11 +85,11 @@ TEST(GannTools, RenderAsExactCallSequences) {
              tool->show_grid = false;
              return tool;
          },
-         concat({setup, rect(10.5, 10.5, 0, 0), segments({{10.5, 10.5, 10.5, 10.5}}),
+         concat({stroke_setup(1), rect(10.5, 10.5, 0, 0), segments({{10.5, 10.5, 10.5, 10.5}}),
                  segments({{10.5, 10.5, 10.5, 10.5}}), dash_reset})},
         {"square: outer box, two inner boxes, centre cross, diagonals",
          [] { return make_tool<GannSquare>({{0, 0}, {120, 60}}); },
-         concat({setup, rect(0.5, 0.5, 120, 60), rect(40.5, 20.5, 40, 20), rect(20.5, 10.5, 80, 40),
+         concat({stroke_setup(1), rect(0.5, 0.5, 120, 60), rect(40.5, 20.5, 40, 20), rect(20.5, 10.5, 80, 40),
                  segments({{0.5, 30.5, 120.5, 30.5}}), segments({{60.5, 0.5, 60.5, 60.5}}),
                  segments({{0.5, 0.5, 120.5, 60.5}}), segments({{0.5, 60.5, 120.5, 0.5}}), dash_reset})},
         {"square without inner boxes, cross or diagonals",
@@ -103,10 +100,10 @@ TEST(GannTools, RenderAsExactCallSequences) {
              tool->show_ordinal = false;
              return tool;
          },
-         concat({setup, rect(0.5, 0.5, 120, 60), dash_reset})},
+         concat({stroke_setup(1), rect(0.5, 0.5, 120, 60), dash_reset})},
         {"fixed square: closed outline, diagonals, centre cross",
          [] { return make_tool<GannSquareFixed>({{50, 100}}); },
-         concat({setup,
+         concat({stroke_setup(1),
                  {"begin_path()", "move_to(40.5,105.5)", "line_to(60.5,105.5)",
                   "line_to(60.5,95.5)", "line_to(40.5,95.5)", "close_path()", "stroke()"},
                  segments({{40.5, 105.5, 60.5, 95.5}}), segments({{60.5, 105.5, 40.5, 95.5}}),

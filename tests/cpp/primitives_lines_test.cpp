@@ -25,18 +25,9 @@ namespace {
 using namespace testing;
 
 // The stroke set-up, one path per segment, and the dash reset.
-Calls stroked(std::vector<std::array<double, 4>> segments, double width = 2.0,
+Calls stroked(const std::vector<std::array<double, 4>>& list, double width = 2.0,
               const std::string& dash = "[]") {
-    Calls calls{"set_stroke_color(\"#2196F3\")", call_text("set_stroke_width", {width}),
-                "set_line_dash(" + dash + ")"};
-    for (const auto& s : segments) {
-        calls.push_back("begin_path()");
-        calls.push_back(call_text("move_to", {s[0], s[1]}));
-        calls.push_back(call_text("line_to", {s[2], s[3]}));
-        calls.push_back("stroke()");
-    }
-    calls.push_back("set_line_dash([])");
-    return calls;
+    return concat({stroke_setup(width, dash), segments(list), dash_reset});
 }
 
 std::unique_ptr<Primitive> trend(const Points& points, ExtendMode extend) {

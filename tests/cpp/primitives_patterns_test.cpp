@@ -19,11 +19,10 @@ constexpr std::string_view pattern_types[] = {"xabcd_pattern", "cypher_pattern",
 
 const Points seven{{0, 100}, {10, 50}, {20, 80}, {30, 20}, {40, 90}, {50, 40}, {60, 70}};
 
-const Calls stroke_setup{"set_stroke_color(\"#2196F3\")", "set_stroke_width(2)", "set_line_dash([])"};
 
 // The zig-zag through the first `count` of `seven`, snapped at dpr 1.
 Calls zigzag(std::size_t count) {
-    Calls calls = stroke_setup;
+    Calls calls = stroke_setup(2);
     calls.push_back("begin_path()");
     for (std::size_t i = 0; i < count; ++i) {
         calls.push_back(call_text(i == 0 ? "move_to" : "line_to", {seven[i].bar + 0.5, seven[i].price + 0.5}));
@@ -149,7 +148,7 @@ TEST(PatternTools, FlagsThatChangeTheDrawingAndFlagsThatDoNot) {
 TEST(PatternTools, TrianglePatternRender) {
     auto triangle = create_tool("triangle_pattern", {{10, 100}, {0, 50}, {60, 80}, {0, 70}});
     const Calls lines =
-        concat({stroke_setup,
+        concat({stroke_setup(2),
               {"begin_path()", "move_to(10.5,100.5)", "line_to(60.5,80.5)", "stroke()", "begin_path()",
                "move_to(10.5,50.5)", "line_to(60.5,70.5)", "stroke()", "set_line_dash([3,3])",
                "begin_path()", "move_to(10.5,100.5)", "line_to(10.5,50.5)", "stroke()", "begin_path()",

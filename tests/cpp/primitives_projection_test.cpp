@@ -23,9 +23,6 @@ namespace {
 
 using namespace testing;
 
-const Calls stroke_setup{quoted_call_text("set_stroke_color", "#2196F3"), "set_stroke_width(2)",
-                         "set_line_dash([])"};
-const Calls dash_reset{"set_line_dash([])"};
 
 TEST(ProjectionTools, FactoryDefaults) {
     struct Case {
@@ -129,13 +126,13 @@ TEST(ProjectionTools, RenderAsExactCallSequences) {
     };
     const Case cases[] = {
         {"forecast runs on to the right edge", [] { return make_tool<Forecast>({{100, 300}, {200, 200}}); },
-         concat({stroke_setup, segments({{100.5, 300.5, 800.5, -399.5}}), dash_reset})},
+         concat({stroke_setup(2), segments({{100.5, 300.5, 800.5, -399.5}}), dash_reset})},
         {"forecast on one vertical ends at the second height",
          [] { return make_tool<Forecast>({{100, 300}, {100.0005, 200}}); },
-         concat({stroke_setup, segments({{100.5, 300.5, 800.5, 200.5}}), dash_reset})},
+         concat({stroke_setup(2), segments({{100.5, 300.5, 800.5, 200.5}}), dash_reset})},
         {"price projection repeats A to B from C",
          [] { return make_tool<PriceProjection>({{10, 100}, {20, 80}, {30, 90}}); },
-         concat({stroke_setup, segments({{10.5, 100.5, 20.5, 80.5}}), {list_call_text("set_line_dash", {4, 4})},
+         concat({stroke_setup(2), segments({{10.5, 100.5, 20.5, 80.5}}), {list_call_text("set_line_dash", {4, 4})},
                  segments({{30.5, 90.5, 30.5, 70.5}}), {"set_line_dash([])", "set_stroke_width(1)"},
                  segments({{10.5, 100.5, 20.5, 100.5},
                            {10.5, 80.5, 20.5, 80.5},
@@ -144,7 +141,7 @@ TEST(ProjectionTools, RenderAsExactCallSequences) {
                  dash_reset})},
         {"price projection with A = B targets C",
          [] { return make_tool<PriceProjection>({{10, 100}, {10, 100}, {30, 90}}); },
-         concat({stroke_setup, segments({{10.5, 100.5, 10.5, 100.5}}), {list_call_text("set_line_dash", {4, 4})},
+         concat({stroke_setup(2), segments({{10.5, 100.5, 10.5, 100.5}}), {list_call_text("set_line_dash", {4, 4})},
                  segments({{30.5, 90.5, 30.5, 90.5}}), {"set_line_dash([])", "set_stroke_width(1)"},
                  segments({{10.5, 100.5, 10.5, 100.5},
                            {10.5, 100.5, 10.5, 100.5},
@@ -152,17 +149,17 @@ TEST(ProjectionTools, RenderAsExactCallSequences) {
                            {30.5, 90.5, 80.5, 90.5}}),
                  dash_reset})},
         {"projection without levels is its base segment", projection_without_levels,
-         concat({stroke_setup, segments({{100.5, 300.5, 200.5, 200.5}}), dash_reset})},
+         concat({stroke_setup(2), segments({{100.5, 300.5, 200.5, 200.5}}), dash_reset})},
         {"bars pattern: four markers and two connectors",
          [] { return make_tool<BarsPattern>({{10, 1}, {30, 2}, {50, 3}}); },
-         concat({{quoted_call_text("set_stroke_color", "#2196F3"), "set_stroke_width(1)", "set_line_dash([])"},
+         concat({stroke_setup(1),
                  segments({{10.5, 0, 10.5, 600}, {30.5, 0, 30.5, 600}, {50.5, 0, 50.5, 600},
                            {70.5, 0, 70.5, 600}}),
                  {list_call_text("set_line_dash", {4, 4})},
                  segments({{30.5, 280.5, 50.5, 280.5}, {30.5, 320.5, 50.5, 320.5}}), dash_reset})},
         {"bars pattern with reversed sources keeps the absolute span",
          [] { return make_tool<BarsPattern>({{30, 1}, {10, 2}, {50, 3}}); },
-         concat({{quoted_call_text("set_stroke_color", "#2196F3"), "set_stroke_width(1)", "set_line_dash([])"},
+         concat({stroke_setup(1),
                  segments({{30.5, 0, 30.5, 600}, {10.5, 0, 10.5, 600}, {50.5, 0, 50.5, 600},
                            {70.5, 0, 70.5, 600}}),
                  {list_call_text("set_line_dash", {4, 4})},

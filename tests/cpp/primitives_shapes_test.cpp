@@ -33,7 +33,6 @@ constexpr std::string_view shape_types[] = {"rectangle", "circle", "ellipse", "t
                                             "arc", "polyline", "path", "rotated_rectangle",
                                             "curve", "double_curve"};
 
-const Calls stroke_setup{"set_stroke_color(\"#2196F3\")", "set_stroke_width(2)", "set_line_dash([])"};
 
 TEST(ShapeTools, HonourTheToolContract) {
     for (std::string_view type_id : shape_types) testing::expect_tool_contract(type_id);
@@ -162,7 +161,7 @@ TEST(ShapeTools, RenderAsExactCallSequences) {
     const RenderCase cases[] = {
         {"rectangle from corners in any order",
          [] { return create_tool("rectangle", {{30, 5}, {10, 20}}); },
-         concat({{"set_fill_color(\"#2196F333\")", "fill_rect(10,5,20,15)"}, stroke_setup,
+         concat({{"set_fill_color(\"#2196F333\")", "fill_rect(10,5,20,15)"}, stroke_setup(2),
                {"stroke_rect(10.5,5.5,20,15)", "set_line_dash([])"}})},
         {"rectangle without fill",
          [] {
@@ -170,7 +169,7 @@ TEST(ShapeTools, RenderAsExactCallSequences) {
              as<Rectangle>(tool).fill = false;
              return tool;
          },
-         concat({stroke_setup, {"stroke_rect(10.5,5.5,20,15)", "set_line_dash([])"}})},
+         concat({stroke_setup(2), {"stroke_rect(10.5,5.5,20,15)", "set_line_dash([])"}})},
         {"rotated rectangle fills unsnapped then strokes snapped",
          [] {
              return std::make_unique<RotatedRectangle>(
@@ -178,14 +177,14 @@ TEST(ShapeTools, RenderAsExactCallSequences) {
          },
          concat({{"set_fill_color(\"#2196F333\")", "begin_path()", "move_to(90,95)", "line_to(110,95)",
                 "line_to(110,105)", "line_to(90,105)", "close_path()", "fill()"},
-               stroke_setup,
+               stroke_setup(2),
                {"begin_path()", "move_to(90.5,95.5)", "line_to(110.5,95.5)", "line_to(110.5,105.5)",
                 "line_to(90.5,105.5)", "close_path()", "stroke()", "set_line_dash([])"}})},
         {"circle is one ellipse filled and one stroked",
          [] { return create_tool("circle", {{100, 50}, {120, 40}}); },
          concat({{"set_fill_color(\"#2196F333\")", "begin_path()",
                 call_text("ellipse", {100, 50, 20, 10, 0, 0, turn}), "fill()"},
-               stroke_setup,
+               stroke_setup(2),
                {"begin_path()", call_text("ellipse", {100, 50, 20, 10, 0, 0, turn}), "stroke()",
                 "set_line_dash([])"}})},
         {"ellipse without fill",
@@ -194,13 +193,13 @@ TEST(ShapeTools, RenderAsExactCallSequences) {
              as<Ellipse>(tool).fill = false;
              return tool;
          },
-         concat({stroke_setup,
+         concat({stroke_setup(2),
                {"begin_path()", call_text("ellipse", {100, 50, 10, 3, 0, 0, turn}), "stroke()",
                 "set_line_dash([])"}})},
         {"triangle", [] { return create_tool("triangle", {}); },
          concat({{"set_fill_color(\"#2196F333\")", "begin_path()", "move_to(0,100)", "line_to(10,105)",
                 "line_to(5,95)", "close_path()", "fill()"},
-               stroke_setup,
+               stroke_setup(2),
                {"begin_path()", "move_to(0.5,100.5)", "line_to(10.5,105.5)", "line_to(5.5,95.5)",
                 "close_path()", "stroke()", "set_line_dash([])"}})},
         {"arc is stroked between its angles",
@@ -209,7 +208,7 @@ TEST(ShapeTools, RenderAsExactCallSequences) {
              as<Arc>(tool).end_angle = 90;
              return tool;
          },
-         concat({stroke_setup,
+         concat({stroke_setup(2),
                {"begin_path()", call_text("arc", {100, 100, 20, 0, 90 * (std::numbers::pi / 180)}),
                 "stroke()", "set_line_dash([])"}})},
         {"path smooth through three points",
@@ -219,7 +218,7 @@ TEST(ShapeTools, RenderAsExactCallSequences) {
              as<Path>(tool).closed = true;
              return tool;
          },
-         concat({stroke_setup,
+         concat({stroke_setup(2),
                {"begin_path()", "move_to(0,0)", "line_to(5,10)", "quadratic_curve_to(10,20,15,10)",
                 "line_to(20,0)", "close_path()", "stroke()", "set_line_dash([])"}})},
         {"path smooth with two points is a snapped segment",
@@ -228,7 +227,7 @@ TEST(ShapeTools, RenderAsExactCallSequences) {
              as<Path>(tool).smooth = true;
              return tool;
          },
-         concat({stroke_setup,
+         concat({stroke_setup(2),
                {"begin_path()", "move_to(0.5,0.5)", "line_to(10.5,20.5)", "stroke()", "set_line_dash([])"}})},
         {"path with one point draws nothing", [] { return create_tool("path", {{0, 0}}); }, {}},
         {"polyline closed and filled",
@@ -241,7 +240,7 @@ TEST(ShapeTools, RenderAsExactCallSequences) {
          },
          concat({{"set_fill_color(\"#2196F3ff\")", "begin_path()", "move_to(0,0)", "line_to(10,20)",
                 "line_to(20,0)", "close_path()", "fill()"},
-               stroke_setup,
+               stroke_setup(2),
                {"begin_path()", "move_to(0.5,0.5)", "line_to(10.5,20.5)", "line_to(20.5,0.5)",
                 "close_path()", "stroke()", "set_line_dash([])"}})},
         {"polyline of two points is closed but never filled",
@@ -251,14 +250,14 @@ TEST(ShapeTools, RenderAsExactCallSequences) {
              as<Polyline>(tool).fill = true;
              return tool;
          },
-         concat({stroke_setup,
+         concat({stroke_setup(2),
                {"begin_path()", "move_to(0.5,0.5)", "line_to(10.5,20.5)", "close_path()", "stroke()",
                 "set_line_dash([])"}})},
         {"curve", [] { return create_tool("curve", {}); },
-         concat({stroke_setup, {"begin_path()", "move_to(0,100)", "quadratic_curve_to(10,100,20,100)",
+         concat({stroke_setup(2), {"begin_path()", "move_to(0,100)", "quadratic_curve_to(10,100,20,100)",
                               "stroke()", "set_line_dash([])"}})},
         {"double curve", [] { return create_tool("double_curve", {{0, 100}, {30, 130}, {5, 6}, {7, 8}}); },
-         concat({stroke_setup, {"begin_path()", "move_to(0,100)", "bezier_curve_to(5,6,7,8,30,130)",
+         concat({stroke_setup(2), {"begin_path()", "move_to(0,100)", "bezier_curve_to(5,6,7,8,30,130)",
                               "stroke()", "set_line_dash([])"}})},
     };
     for (const auto& c : cases) {

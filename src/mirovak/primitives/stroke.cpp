@@ -10,11 +10,24 @@ void begin_stroke(RenderContext& context, const PrimitiveData& data) {
 
 void end_stroke(RenderContext& context) { context.set_line_dash({}); }
 
+void begin_solid_stroke(RenderContext& context, const PrimitiveData& data) {
+    context.set_stroke_color(data.color.stroke);
+    context.set_stroke_width(data.width);
+    end_stroke(context);
+}
+
 void stroke_segment(RenderContext& context, const PixelSnapper& crisp, double x1, double y1,
                     double x2, double y2) {
     context.begin_path();
     context.move_to(crisp(x1), crisp(y1));
     context.line_to(crisp(x2), crisp(y2));
+    context.stroke();
+}
+
+void stroke_full_height(RenderContext& context, double x, double height) {
+    context.begin_path();
+    context.move_to(x, 0);
+    context.line_to(x, height);
     context.stroke();
 }
 

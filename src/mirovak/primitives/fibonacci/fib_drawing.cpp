@@ -6,13 +6,6 @@
 
 namespace mirovak {
 
-void stroke_full_height(RenderContext& context, double x, double height) {
-    context.begin_path();
-    context.move_to(x, 0);
-    context.line_to(x, height);
-    context.stroke();
-}
-
 void render_fib_fan(RenderContext& context, const PrimitiveData& data, PrimitivePoint p1,
                     PrimitivePoint p2, std::span<const double> ratios, bool reverse, bool extend) {
     const PixelSnapper crisp(context.dpr());

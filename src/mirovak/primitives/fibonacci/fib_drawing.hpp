@@ -9,9 +9,6 @@
 
 namespace mirovak {
 
-// A vertical line at x (already snapped) from the top to the bottom edge.
-void stroke_full_height(RenderContext& context, double x, double height);
-
 // The fan's drawing, shared with the speed/resistance fan: the stroke set-up,
 // the base line p1–p2, then one ray per ratio from p1 towards the price at
 // that ratio of the move on the vertical through p2 (1 − ratio when

@@ -4,6 +4,7 @@
 
 #include "mirovak/primitives/measurement/measure_labels.hpp"
 #include "mirovak/primitives/snapping.hpp"
+#include "mirovak/primitives/stroke.hpp"
 
 namespace mirovak {
 
@@ -32,20 +33,14 @@ void DateRange::render(RenderContext& context, bool) const {
     context.set_fill_color(band_color(data_.color.stroke));
     context.fill_rect(crisp(left), 0.0, width, height);
 
-    context.set_stroke_color(data_.color.stroke);
-    context.set_line_style(PrimitiveLineStyle::solid);
-    context.set_stroke_width(data_.width);
+    begin_measure_edges(context, data_);
     for (const double x : {x1, x2}) {
-        context.begin_path();
-        context.move_to(crisp(x), 0.0);
-        context.line_to(crisp(x), height);
-        context.stroke();
+        stroke_full_height(context, crisp(x), height);
     }
 
     const std::string text = label();
     if (text.empty()) return;
-    context.set_fill_color(data_.color.stroke);
-    context.set_font("12px sans-serif");
+    begin_measure_labels(context, data_);
     context.fill_text(text, crisp(left + width / 2), crisp(y - 10.0));
 }
 

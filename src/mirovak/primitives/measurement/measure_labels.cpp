@@ -59,4 +59,15 @@ std::string band_color(std::string_view stroke) {
     return color;
 }
 
+void begin_measure_edges(RenderContext& context, const PrimitiveData& data) {
+    context.set_stroke_color(data.color.stroke);
+    context.set_line_style(PrimitiveLineStyle::solid);
+    context.set_stroke_width(data.width);
+}
+
+void begin_measure_labels(RenderContext& context, const PrimitiveData& data) {
+    context.set_fill_color(data.color.stroke);
+    context.set_font("12px sans-serif");
+}
+
 }  // namespace mirovak

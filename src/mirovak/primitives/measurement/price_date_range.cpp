@@ -30,16 +30,13 @@ void PriceDateRange::render(RenderContext& context, bool) const {
 
     context.set_fill_color(band_color(data_.color.stroke));
     context.fill_rect(left, top, width, height);
-    context.set_stroke_color(data_.color.stroke);
-    context.set_line_style(PrimitiveLineStyle::solid);
-    context.set_stroke_width(data_.width);
+    begin_measure_edges(context, data_);
     context.stroke_rect(left, top, width, height);
 
     // The price label sits 15 px above the box centre, the bar count below it.
     const double x = crisp(std::fmin(x1, x2) + width / 2);
     double y = crisp(std::fmin(y1, y2) + height / 2) - 15.0;
-    context.set_fill_color(data_.color.stroke);
-    context.set_font("12px sans-serif");
+    begin_measure_labels(context, data_);
     if (show_pips) {
         const std::string price_text = show_percentage
                                            ? price_difference_with_percentage_label(price1, price2)

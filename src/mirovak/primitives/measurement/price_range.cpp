@@ -36,9 +36,7 @@ void PriceRange::render(RenderContext& context, bool) const {
     context.set_fill_color(band_color(data_.color.stroke));
     context.fill_rect(0.0, crisp(top), width, height);
 
-    context.set_stroke_color(data_.color.stroke);
-    context.set_line_style(PrimitiveLineStyle::solid);
-    context.set_stroke_width(data_.width);
+    begin_measure_edges(context, data_);
     for (const double y : {y1, y2}) {
         context.begin_path();
         context.move_to(0.0, crisp(y));
@@ -48,8 +46,7 @@ void PriceRange::render(RenderContext& context, bool) const {
 
     const std::string text = label();
     if (text.empty()) return;
-    context.set_fill_color(data_.color.stroke);
-    context.set_font("12px sans-serif");
+    begin_measure_labels(context, data_);
     context.fill_text(text, crisp(x + 10.0), crisp(top + height / 2));
 }
 

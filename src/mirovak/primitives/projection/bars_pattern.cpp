@@ -26,10 +26,7 @@ void BarsPattern::render(RenderContext& context, bool) const {
 
     begin_stroke(context, data_);
     for (const double x : {source_x1, source_x2, target_x, target_x + span}) {
-        context.begin_path();
-        context.move_to(crisp(x), 0.0);
-        context.line_to(crisp(x), height);
-        context.stroke();
+        stroke_full_height(context, crisp(x), height);
     }
     context.set_line_dash(connector_dash);
     for (const double y : {height / 2 - 20.0, height / 2 + 20.0}) {

@@ -21,13 +21,8 @@ void AnchoredVolumeProfile::render(RenderContext& context, bool) const {
     const double height = context.chart_height();
     const double x = context.bar_to_x(anchor_bar);
 
-    context.set_stroke_color(data_.color.stroke);
-    context.set_stroke_width(data_.width);
-    end_stroke(context);
-    context.begin_path();
-    context.move_to(crisp(x), 0.0);
-    context.line_to(crisp(x), height);
-    context.stroke();
+    begin_solid_stroke(context, data_);
+    stroke_full_height(context, crisp(x), height);
 
     const double longest = 0.4 * (width - x);
     context.set_fill_color(data_.color.stroke);

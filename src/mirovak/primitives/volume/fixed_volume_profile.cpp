@@ -24,14 +24,9 @@ void FixedVolumeProfile::render(RenderContext& context, bool) const {
     const double left = std::fmin(x1, x2);
     const double right = std::fmax(x1, x2);
 
-    context.set_stroke_color(data_.color.stroke);
-    context.set_stroke_width(data_.width);
-    end_stroke(context);
+    begin_solid_stroke(context, data_);
     for (const double x : {left, right}) {
-        context.begin_path();
-        context.move_to(crisp(x), 0.0);
-        context.line_to(crisp(x), height);
-        context.stroke();
+        stroke_full_height(context, crisp(x), height);
     }
 
     context.set_fill_color(data_.color.stroke);

@@ -126,9 +126,7 @@ TEST(ArrowTools, TextAnchors) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto tool = create_tool(c.type_id, c.points);
-        EXPECT_FALSE(tool->text_anchor(context).has_value());
-        tool->data_mut().text = PrimitiveText::make("");
-        EXPECT_FALSE(tool->text_anchor(context).has_value());
+        expect_no_anchor_without_text(*tool, context);
         tool->data_mut().text = PrimitiveText::make("label");
         tool->data_mut().text->v_align = c.v_align;
         EXPECT_EQ(tool->text_anchor(context), c.expected);

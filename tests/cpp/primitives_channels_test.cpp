@@ -246,12 +246,8 @@ TEST(ChannelTools, TextAnchors) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto tool = c.tool();
-        EXPECT_FALSE(tool->text_anchor(context).has_value());
-        tool->data_mut().text = PrimitiveText::make("");
-        EXPECT_FALSE(tool->text_anchor(context).has_value());
-        tool->data_mut().text = PrimitiveText::make("label");
-        tool->data_mut().text->h_align = c.h_align;
-        tool->data_mut().text->v_align = c.v_align;
+        expect_no_anchor_without_text(*tool, context);
+        set_label(*tool, "label", c.h_align, c.v_align);
         tool->data_mut().color.stroke = "#00FF00";
         const auto anchor = tool->text_anchor(context);
         ASSERT_TRUE(anchor.has_value());

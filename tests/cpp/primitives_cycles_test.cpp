@@ -142,9 +142,7 @@ TEST(CycleTools, TextAnchorsUseTheirBoxes) {
         SCOPED_TRACE(c.name);
         auto tool = c.tool();
         EXPECT_FALSE(tool->text_anchor(context).has_value());
-        tool->data_mut().text = PrimitiveText::make("cycle");
-        tool->data_mut().text->h_align = c.h_align;
-        tool->data_mut().text->v_align = c.v_align;
+        set_label(*tool, "cycle", c.h_align, c.v_align);
         EXPECT_EQ(tool->text_anchor(context), TextAnchor::make("#2196F3", c.x, c.y));
     }
 }
@@ -174,10 +172,7 @@ TEST(CycleTools, JsonKeys) {
     };
     for (const auto& c : cases) {
         const auto tool = create_tool(c.type_id, {});
-        const auto json = nlohmann::ordered_json::parse(tool->to_json());
-        std::vector<std::string> keys;
-        for (const auto& item : json.items()) keys.push_back(item.key());
-        EXPECT_EQ(keys, c.keys) << c.type_id;
+        EXPECT_EQ(json_keys(*tool), c.keys) << c.type_id;
         EXPECT_EQ(tool->clone_box()->to_json(), tool->to_json());
     }
     const std::string json = create_tool("time_cycles", {})->to_json();

@@ -289,9 +289,7 @@ TEST(EventMarkers, TextAnchors) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto tool = c.tool();
-        EXPECT_FALSE(tool->text_anchor(context).has_value());
-        tool->data_mut().text = PrimitiveText::make("");
-        EXPECT_FALSE(tool->text_anchor(context).has_value());
+        expect_no_anchor_without_text(*tool, context);
         tool->data_mut().text = PrimitiveText::make("event");
         tool->data_mut().text->v_align = c.v_align;
         EXPECT_EQ(tool->text_anchor(context), TextAnchor::make("#2196F3", c.x, c.y));
@@ -380,10 +378,7 @@ TEST(EventMarkers, JsonText) {
     };
     for (const auto& c : cases) {
         const auto tool = create_tool(c.type_id, {});
-        const auto json = nlohmann::ordered_json::parse(tool->to_json());
-        std::vector<std::string> keys;
-        for (const auto& item : json.items()) keys.push_back(item.key());
-        EXPECT_EQ(keys, c.keys) << c.type_id;
+        EXPECT_EQ(json_keys(*tool), c.keys) << c.type_id;
         EXPECT_EQ(tool->clone_box()->to_json(), tool->to_json());
     }
     const auto defaults = [](std::string_view type_id) {

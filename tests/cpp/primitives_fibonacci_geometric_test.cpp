@@ -250,9 +250,7 @@ TEST(FibGeometricTools, TextAnchors) {
         SCOPED_TRACE(c.name);
         auto tool = c.tool();
         EXPECT_FALSE(tool->text_anchor(context).has_value());
-        tool->data_mut().text = PrimitiveText::make("label");
-        tool->data_mut().text->h_align = c.h_align;
-        tool->data_mut().text->v_align = c.v_align;
+        set_label(*tool, "label", c.h_align, c.v_align);
         EXPECT_EQ(tool->text_anchor(context), c.expected);
     }
 }

@@ -301,9 +301,7 @@ TEST(FibLevelTools, TextAnchors) {
         SCOPED_TRACE(c.name);
         auto tool = c.tool();
         EXPECT_FALSE(tool->text_anchor(context).has_value());
-        tool->data_mut().text = PrimitiveText::make("label");
-        tool->data_mut().text->h_align = c.h_align;
-        tool->data_mut().text->v_align = c.v_align;
+        set_label(*tool, "label", c.h_align, c.v_align);
         const auto anchor = tool->text_anchor(context);
         ASSERT_EQ(anchor.has_value(), c.expected.has_value());
         if (!anchor) continue;

@@ -268,12 +268,8 @@ TEST(LineTools, TextAnchors) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto tool = c.tool();
-        EXPECT_FALSE(tool->text_anchor(context).has_value());
-        tool->data_mut().text = PrimitiveText::make("");
-        EXPECT_FALSE(tool->text_anchor(context).has_value());
-        tool->data_mut().text = PrimitiveText::make("label");
-        tool->data_mut().text->h_align = c.h_align;
-        tool->data_mut().text->v_align = c.v_align;
+        expect_no_anchor_without_text(*tool, context);
+        set_label(*tool, "label", c.h_align, c.v_align);
         tool->data_mut().color.stroke = "#00FF00";
         const auto anchor = tool->text_anchor(context);
         ASSERT_TRUE(anchor.has_value());
@@ -338,10 +334,9 @@ TEST(LineTools, JsonListsDataThenOwnFields) {
     const auto registry = PrimitiveRegistry::global().read();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type_id);
-        const auto json = nlohmann::ordered_json::parse(registry->create(c.type_id, {}, "#2196F3")->to_json());
-        std::vector<std::string> keys;
-        for (const auto& item : json.items()) keys.push_back(item.key());
-        EXPECT_EQ(keys, c.keys);
+        const auto tool = registry->create(c.type_id, {}, "#2196F3");
+        const auto json = nlohmann::ordered_json::parse(tool->to_json());
+        EXPECT_EQ(json_keys(*tool), c.keys);
         EXPECT_EQ(json["data"]["type_id"], c.type_id);
         EXPECT_EQ(json["data"]["display_name"], builtin_display_name(c.type_id));
     }

@@ -195,10 +195,7 @@ TEST(MeasurementTools, JsonText) {
     };
     for (const auto& c : cases) {
         const auto tool = create_tool(c.type_id, {});
-        const auto json = nlohmann::ordered_json::parse(tool->to_json());
-        std::vector<std::string> keys;
-        for (const auto& item : json.items()) keys.push_back(item.key());
-        EXPECT_EQ(keys, c.keys) << c.type_id;
+        EXPECT_EQ(json_keys(*tool), c.keys) << c.type_id;
         EXPECT_EQ(tool->clone_box()->to_json(), tool->to_json());
     }
 }

@@ -197,9 +197,7 @@ TEST(PatternTools, TextAnchorsUseTheBoxOfThePoints) {
     for (std::string_view type_id : pattern_types) {
         SCOPED_TRACE(type_id);
         auto tool = create_tool(type_id, seven);
-        EXPECT_FALSE(tool->text_anchor(context).has_value());
-        tool->data_mut().text = PrimitiveText::make("");
-        EXPECT_FALSE(tool->text_anchor(context).has_value());
+        expect_no_anchor_without_text(*tool, context);
         tool->data_mut().text = PrimitiveText::make("label");
         tool->data_mut().text->h_align = TextAlign::Start;
         const auto anchor = tool->text_anchor(context);

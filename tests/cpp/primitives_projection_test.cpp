@@ -224,12 +224,8 @@ TEST(ProjectionTools, TextAnchors) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto tool = c.tool();
-        EXPECT_FALSE(tool->text_anchor(context).has_value());
-        tool->data_mut().text = PrimitiveText::make("");
-        EXPECT_FALSE(tool->text_anchor(context).has_value());
-        tool->data_mut().text = PrimitiveText::make("note");
-        tool->data_mut().text->h_align = c.h_align;
-        tool->data_mut().text->v_align = c.v_align;
+        expect_no_anchor_without_text(*tool, context);
+        set_label(*tool, "note", c.h_align, c.v_align);
         const auto anchor = tool->text_anchor(context);
         ASSERT_EQ(anchor.has_value(), c.has_anchor);
         if (!anchor) continue;
@@ -287,12 +283,7 @@ TEST(ProjectionTools, JsonText) {
         SCOPED_TRACE(c.type_id);
         const auto tool = create_tool(c.type_id, {});
         ASSERT_NE(tool, nullptr);
-        const auto json = nlohmann::ordered_json::parse(tool->to_json());
-        std::vector<std::string> keys;
-        for (const auto& item : json.items()) {
-            keys.push_back(item.key());
-        }
-        EXPECT_EQ(keys, c.keys);
+        EXPECT_EQ(json_keys(*tool), c.keys);
         EXPECT_EQ(tool->clone_box()->to_json(), tool->to_json());
     }
 }

@@ -337,12 +337,8 @@ TEST(ShapeTools, TextAnchors) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto tool = create_tool(c.type_id, c.points);
-        EXPECT_FALSE(tool->text_anchor(context).has_value());
-        tool->data_mut().text = PrimitiveText::make("");
-        EXPECT_FALSE(tool->text_anchor(context).has_value());
-        tool->data_mut().text = PrimitiveText::make("label");
-        tool->data_mut().text->h_align = c.h_align;
-        tool->data_mut().text->v_align = c.v_align;
+        expect_no_anchor_without_text(*tool, context);
+        set_label(*tool, "label", c.h_align, c.v_align);
         const auto anchor = tool->text_anchor(context);
         ASSERT_TRUE(anchor.has_value());
         EXPECT_EQ(*anchor, TextAnchor::make("#2196F3", c.x, c.y));
@@ -374,10 +370,7 @@ TEST(ShapeTools, JsonListsDataThenOwnFields) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type_id);
-        const auto json = nlohmann::ordered_json::parse(create_tool(c.type_id, {})->to_json());
-        std::vector<std::string> keys;
-        for (const auto& item : json.items()) keys.push_back(item.key());
-        EXPECT_EQ(keys, c.keys);
+        EXPECT_EQ(json_keys(*create_tool(c.type_id, {})), c.keys);
     }
 }
 

@@ -67,6 +67,20 @@ inline void expect_renders(std::span<const RenderCase> cases) {
     }
 }
 
+// Gives `tool` the label `content` with the given alignments.
+inline void set_label(Primitive& tool, std::string_view content, TextAlign h_align, TextAlign v_align) {
+    tool.data_mut().text = PrimitiveText::make(content);
+    tool.data_mut().text->h_align = h_align;
+    tool.data_mut().text->v_align = v_align;
+}
+
+// Without a text, and with an empty one, `tool` has no label to place.
+inline void expect_no_anchor_without_text(Primitive& tool, const RenderContext& context) {
+    EXPECT_FALSE(tool.text_anchor(context).has_value());
+    tool.data_mut().text = PrimitiveText::make("");
+    EXPECT_FALSE(tool.text_anchor(context).has_value());
+}
+
 inline std::vector<std::string> json_keys(const Primitive& tool) {
     std::vector<std::string> keys;
     const auto json = nlohmann::ordered_json::parse(tool.to_json());

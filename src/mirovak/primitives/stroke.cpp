@@ -16,19 +16,20 @@ void begin_solid_stroke(RenderContext& context, const PrimitiveData& data) {
     end_stroke(context);
 }
 
-void stroke_segment(RenderContext& context, const PixelSnapper& crisp, double x1, double y1,
-                    double x2, double y2) {
+void stroke_line(RenderContext& context, double x1, double y1, double x2, double y2) {
     context.begin_path();
-    context.move_to(crisp(x1), crisp(y1));
-    context.line_to(crisp(x2), crisp(y2));
+    context.move_to(x1, y1);
+    context.line_to(x2, y2);
     context.stroke();
 }
 
+void stroke_segment(RenderContext& context, const PixelSnapper& crisp, double x1, double y1,
+                    double x2, double y2) {
+    stroke_line(context, crisp(x1), crisp(y1), crisp(x2), crisp(y2));
+}
+
 void stroke_full_height(RenderContext& context, double x, double height) {
-    context.begin_path();
-    context.move_to(x, 0);
-    context.line_to(x, height);
-    context.stroke();
+    stroke_line(context, x, 0.0, x, height);
 }
 
 std::span<const double> level_style_dash(std::string_view style,

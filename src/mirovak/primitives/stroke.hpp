@@ -5,7 +5,8 @@
 //                  set_stroke_width (width), set_line_dash (pattern of style)
 //   end_stroke     set_line_dash with an empty list, after a tool's last stroke
 //   begin_solid_stroke  set_stroke_color, set_stroke_width, then end_stroke
-//   stroke_segment begin_path, move_to, line_to, stroke, both ends snapped
+//   stroke_line    begin_path, move_to, line_to, stroke, ends as given
+//   stroke_segment the same with both ends snapped
 //   stroke_full_height  a vertical line at x from 0 down to height, unsnapped
 //   level_style_dash  dash pattern of a level's style text
 
@@ -21,6 +22,8 @@ namespace mirovak {
 void begin_stroke(RenderContext& context, const PrimitiveData& data);
 void end_stroke(RenderContext& context);
 void begin_solid_stroke(RenderContext& context, const PrimitiveData& data);
+
+void stroke_line(RenderContext& context, double x1, double y1, double x2, double y2);
 
 void stroke_segment(RenderContext& context, const PixelSnapper& crisp, double x1, double y1,
                     double x2, double y2);

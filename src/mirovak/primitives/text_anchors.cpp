@@ -55,6 +55,19 @@ std::optional<TextAnchor> segment_label_anchor(const PrimitiveData& data, double
                                      y1 + dy * t + offset * normal_y, rotation);
 }
 
+std::optional<TextAnchor> horizontal_label_anchor(const PrimitiveData& data,
+                                                  const RenderContext& context, double left,
+                                                  double y) {
+    const PrimitiveText* text = label_text(data);
+    if (text == nullptr) return std::nullopt;
+    const double width = context.chart_width();
+    double x = (left + width) * 0.5;
+    if (text->h_align == TextAlign::Start) x = left + 50.0;
+    if (text->h_align == TextAlign::End) x = width - 50.0;
+    return TextAnchor::make(data.color.stroke, x,
+                            y + align_offset(text->v_align, text->font_size * 0.5 + 8.0));
+}
+
 std::optional<TextAnchor> segment_label_anchor(const PrimitiveData& data,
                                                const RenderContext& context, PrimitivePoint p1,
                                                PrimitivePoint p2, const SegmentLabelRule& rule) {

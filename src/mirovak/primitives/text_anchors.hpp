@@ -6,6 +6,7 @@
 //   label_text            the text to place, or null (absent or empty content)
 //   align_offset          -distance / 0 / +distance for Start / Center / End
 //   segment_label_anchor  along a segment, rotated with it (two-point tools)
+//   horizontal_label_anchor  along a horizontal line running to the right edge
 //   box_text_anchor       inside a pixel box (10 px insets, half a font size)
 //   points_box_text_anchor  the same over the box enclosing a list of points
 
@@ -41,6 +42,14 @@ std::optional<TextAnchor> segment_label_anchor(const PrimitiveData& data,
                                                const RenderContext& context, PrimitivePoint p1,
                                                PrimitivePoint p2,
                                                const SegmentLabelRule& rule = {});
+
+// The line at pixel height y runs from x = left to the chart's right edge. The
+// label sits 50 px right of left (Start), midway (Center) or 50 px short of
+// the edge (End), and above (Start), on or below (End) the line by half a
+// font size + 8.
+std::optional<TextAnchor> horizontal_label_anchor(const PrimitiveData& data,
+                                                  const RenderContext& context, double left,
+                                                  double y);
 
 struct PixelBox {
     double left = 0.0;

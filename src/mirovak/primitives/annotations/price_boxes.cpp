@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "mirovak/primitives/stroke.hpp"
 #include "mirovak/util/saturating_cast.hpp"
 
 namespace mirovak {
@@ -16,10 +17,7 @@ void stroke_price_guide(RenderContext& context, const PrimitiveData& data,
     context.set_stroke_color(data.color.stroke);
     context.set_stroke_width(data.width);
     context.set_line_dash(dash);
-    context.begin_path();
-    context.move_to(crisp(x1), crisp(y));
-    context.line_to(crisp(x2), crisp(y));
-    context.stroke();
+    stroke_segment(context, crisp, x1, y, x2, y);
     context.set_line_dash({});
 }
 

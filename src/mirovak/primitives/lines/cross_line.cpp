@@ -15,14 +15,8 @@ void CrossLine::render(RenderContext& context, bool) const {
     const double x = crisp(context.bar_to_x(bar));
     const double y = crisp(context.price_to_y(price));
     begin_stroke(context, data_);
-    context.begin_path();
-    context.move_to(0.0, y);
-    context.line_to(context.chart_width(), y);
-    context.stroke();
-    context.begin_path();
-    context.move_to(x, 0.0);
-    context.line_to(x, context.chart_height());
-    context.stroke();
+    stroke_line(context, 0.0, y, context.chart_width(), y);
+    stroke_line(context, x, 0.0, x, context.chart_height());
     end_stroke(context);
 }
 

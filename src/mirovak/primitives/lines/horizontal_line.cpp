@@ -15,23 +15,12 @@ void HorizontalLine::render(RenderContext& context, bool) const {
     const PixelSnapper crisp(context.dpr());
     const double y = crisp(context.price_to_y(price));
     begin_stroke(context, data_);
-    context.begin_path();
-    context.move_to(0.0, y);
-    context.line_to(context.chart_width(), y);
-    context.stroke();
+    stroke_line(context, 0.0, y, context.chart_width(), y);
     end_stroke(context);
 }
 
 std::optional<TextAnchor> HorizontalLine::text_anchor(const RenderContext& context) const {
-    const PrimitiveText* text = label_text(data_);
-    if (text == nullptr) return std::nullopt;
-    const double width = context.chart_width();
-    double x = width * 0.5;
-    if (text->h_align == TextAlign::Start) x = 50.0;
-    if (text->h_align == TextAlign::End) x = width - 50.0;
-    const double y = context.price_to_y(price) +
-                     align_offset(text->v_align, text->font_size * 0.5 + 8.0);
-    return TextAnchor::make(data_.color.stroke, x, y);
+    return horizontal_label_anchor(data_, context, 0.0, context.price_to_y(price));
 }
 
 void HorizontalLine::write_fields(JsonFields& out) const {

@@ -15,24 +15,13 @@ void HorizontalRay::render(RenderContext& context, bool) const {
     const double x = crisp(context.bar_to_x(bar));
     const double y = crisp(context.price_to_y(price));
     begin_stroke(context, data_);
-    context.begin_path();
-    context.move_to(x, y);
-    context.line_to(context.chart_width(), y);
-    context.stroke();
+    stroke_line(context, x, y, context.chart_width(), y);
     end_stroke(context);
 }
 
 std::optional<TextAnchor> HorizontalRay::text_anchor(const RenderContext& context) const {
-    const PrimitiveText* text = label_text(data_);
-    if (text == nullptr) return std::nullopt;
-    const double width = context.chart_width();
-    const double ray_x = context.bar_to_x(bar);
-    double x = (ray_x + width) * 0.5;
-    if (text->h_align == TextAlign::Start) x = ray_x + 50.0;
-    if (text->h_align == TextAlign::End) x = width - 50.0;
-    const double y = context.price_to_y(price) +
-                     align_offset(text->v_align, text->font_size * 0.5 + 8.0);
-    return TextAnchor::make(data_.color.stroke, x, y);
+    return horizontal_label_anchor(data_, context, context.bar_to_x(bar),
+                                   context.price_to_y(price));
 }
 
 void HorizontalRay::write_fields(JsonFields& out) const {

@@ -36,10 +36,7 @@ void TrendAngle::render(RenderContext& context, bool) const {
         const double radius = std::clamp(0.3 * std::sqrt(dx * dx + up * up), 20.0, 60.0);
         static constexpr double reference_dash[] = {4.0, 4.0};
         context.set_line_dash(reference_dash);
-        context.begin_path();
-        context.move_to(x1, y1);
-        context.line_to(x1 + 1.5 * radius, y1);
-        context.stroke();
+        stroke_line(context, x1, y1, x1 + 1.5 * radius, y1);
         end_stroke(context);
         context.begin_path();
         context.arc(x1, y1, radius, std::min(0.0, -angle), std::max(0.0, -angle));

@@ -15,10 +15,7 @@ void VerticalLine::render(RenderContext& context, bool) const {
     const PixelSnapper crisp(context.dpr());
     const double x = crisp(context.bar_to_x(bar_idx));
     begin_stroke(context, data_);
-    context.begin_path();
-    context.move_to(x, 0.0);
-    context.line_to(x, context.chart_height());
-    context.stroke();
+    stroke_line(context, x, 0.0, x, context.chart_height());
     end_stroke(context);
 }
 

@@ -4,6 +4,7 @@
 
 #include "mirovak/primitives/measurement/measure_labels.hpp"
 #include "mirovak/primitives/snapping.hpp"
+#include "mirovak/primitives/stroke.hpp"
 
 namespace mirovak {
 
@@ -38,10 +39,7 @@ void PriceRange::render(RenderContext& context, bool) const {
 
     begin_measure_edges(context, data_);
     for (const double y : {y1, y2}) {
-        context.begin_path();
-        context.move_to(0.0, crisp(y));
-        context.line_to(width, crisp(y));
-        context.stroke();
+        stroke_line(context, 0.0, crisp(y), width, crisp(y));
     }
 
     const std::string text = label();

@@ -76,6 +76,32 @@ TEST(SvgBackend, TextDropsCharactersXmlForbids) {
     EXPECT_NE(backend.content().find(">a\tb\n\xef\xbf\xbd'</text>"), std::string::npos) << backend.content();
 }
 
+// Each ill-formed UTF-8 sequence (its longest well-formed prefix) becomes one
+// U+FFFD; well-formed multibyte characters pass unchanged.
+TEST(SvgBackend, EscapingReplacesIllFormedUtf8) {
+    const std::string replacement = "\xef\xbf\xbd";
+    const struct {
+        std::string input;
+        std::string expected;
+    } cases[] = {
+        {"\xc3\xa9\xe2\x82\xac\xf0\x9f\x9a\x80", "\xc3\xa9\xe2\x82\xac\xf0\x9f\x9a\x80"},
+        {"a\xff" "b", "a" + replacement + "b"},
+        {"\x80\x80", replacement + replacement},                       // stray continuation bytes
+        {"\xc0\xaf", replacement + replacement},                       // overlong lead byte
+        {"\xe0\x80\x80", replacement + replacement + replacement},     // overlong three-byte form
+        {"\xed\xa0\x80", replacement + replacement + replacement},     // surrogate
+        {"\xf4\x90\x80\x80", std::string(replacement) + replacement + replacement + replacement},  // above U+10FFFF
+        {"\xe2\x82" "x", replacement + "x"},                           // truncated, one replacement
+        {"x\xf0\x9f\x9a", "x" + replacement},                          // truncated at the end
+        {"\xe2\x82<", replacement + "&lt;"},
+    };
+    for (const auto& [input, expected] : cases) {
+        std::string out;
+        append_xml_escaped(out, input);
+        EXPECT_EQ(out, expected) << ::testing::PrintToString(input);
+    }
+}
+
 TEST(PathBuilder, TracksCurrentPointAndBounds) {
     PathBuilder builder;
     builder.move_to(1, 2);

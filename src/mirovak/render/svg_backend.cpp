@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "mirovak/render/number_format.hpp"
+#include "mirovak/util/utf8.hpp"
 
 namespace mirovak {
 namespace {
@@ -261,11 +262,21 @@ void append_xml_escaped(std::string& out, std::string_view text) {
             replacement = "&quot;";
         } else if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') {
             replacement = "";
-        } else if (byte == 0xEF && i + 2 < size && bytes[i + 1] == 0xBF && (bytes[i + 2] == 0xBE || bytes[i + 2] == 0xBF)) {
-            replacement = "";
-            skip = 3;
-        } else {
+        } else if (byte < 0x80) {
             continue;
+        } else {
+            // Callers may pass any bytes: an ill-formed sequence would make the
+            // whole document unreadable, so each becomes one U+FFFD.
+            const Utf8Sequence sequence = utf8_sequence(text, i);
+            skip = sequence.length;
+            if (!sequence.valid) {
+                replacement = "\xEF\xBF\xBD";
+            } else if (byte == 0xEF && bytes[i + 1] == 0xBF && (bytes[i + 2] == 0xBE || bytes[i + 2] == 0xBF)) {
+                replacement = "";  // U+FFFE and U+FFFF
+            } else {
+                i += skip - 1;
+                continue;
+            }
         }
         out.append(text.data() + run_start, i - run_start);
         out.append(replacement);

@@ -54,9 +54,9 @@ private:
     double dpr_;
 };
 
-// Appends `text` with & < > and the double quote escaped and the characters XML
+// Appends `text` with & < > and the double quote escaped, the characters XML
 // 1.0 does not allow (U+0000..U+0008, U+000B, U+000C, U+000E..U+001F, U+FFFE,
-// U+FFFF) dropped.
+// U+FFFF) dropped, and each ill-formed UTF-8 sequence replaced by U+FFFD.
 void append_xml_escaped(std::string& out, std::string_view text);
 
 // Path data: each command's letter and numbers, trailing blank removed.

@@ -223,14 +223,7 @@ TEST(FibGeometricTools, FactoryPointsAndLevels) {
 
 TEST(FibGeometricTools, TextAnchors) {
     // Box rule over the two mapped points: 10 px in, half a font size (7) more vertically.
-    struct Case {
-        const char* name;
-        std::function<std::unique_ptr<Primitive>()> tool;
-        TextAlign h_align;
-        TextAlign v_align;
-        std::optional<TextAnchor> expected;
-    };
-    const Case cases[] = {
+    const LabelCase cases[] = {
         {"arcs", [] { return make_tool<FibArcs>({{100, 300}, {0, 100}}); }, TextAlign::Start,
          TextAlign::Start, TextAnchor::make("#2196F3", 10, 117)},
         {"circles", [] { return make_tool<FibCircles>({{100, 300}, {0, 100}}); }, TextAlign::End,
@@ -245,14 +238,7 @@ TEST(FibGeometricTools, TextAnchors) {
         {"wedge has no label", [] { return make_tool<FibWedge>({}); }, TextAlign::Center,
          TextAlign::Center, std::nullopt},
     };
-    RecordingContext context;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto tool = c.tool();
-        EXPECT_FALSE(tool->text_anchor(context).has_value());
-        set_label(*tool, "label", c.h_align, c.v_align);
-        EXPECT_EQ(tool->text_anchor(context), c.expected);
-    }
+    expect_label_anchors(cases);
 }
 
 TEST(FibGeometricTools, Json) {

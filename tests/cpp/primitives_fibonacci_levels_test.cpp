@@ -266,29 +266,22 @@ TEST(FibLevelTools, LevelConfigsAndPoints) {
 }
 
 TEST(FibLevelTools, TextAnchors) {
-    struct Case {
-        const char* name;
-        std::function<std::unique_ptr<Primitive>()> tool;
-        TextAlign h_align;
-        TextAlign v_align;
-        std::optional<std::pair<double, double>> expected;
-    };
-    const Case cases[] = {
+    const LabelCase cases[] = {
         {"retracement above the points", [] { return make_tool<FibRetracement>({{10, 200}, {0, 100}}); },
-         TextAlign::Start, TextAlign::Start, std::pair{0.0, 92.0}},
+         TextAlign::Start, TextAlign::Start, TextAnchor::make("#2196F3", 0.0, 92.0)},
         {"retracement centred", [] { return make_tool<FibRetracement>({{10, 200}, {0, 100}}); },
-         TextAlign::Center, TextAlign::Center, std::pair{5.0, 150.0}},
+         TextAlign::Center, TextAlign::Center, TextAnchor::make("#2196F3", 5.0, 150.0)},
         {"retracement below the points, a font size further",
          [] { return make_tool<FibRetracement>({{10, 200}, {0, 100}}); }, TextAlign::End,
-         TextAlign::End, std::pair{10.0, 222.0}},
+         TextAlign::End, TextAnchor::make("#2196F3", 10.0, 222.0)},
         {"channel inside its points",
          [] { return make_tool<FibChannel>({{0, 0}, {100, 30}, {50, 90}}); }, TextAlign::Start,
-         TextAlign::End, std::pair{10.0, 90 - 10 - 7.0}},
+         TextAlign::End, TextAnchor::make("#2196F3", 10.0, 90 - 10 - 7.0)},
         {"channel at the mean of its points",
          [] { return make_tool<FibChannel>({{0, 0}, {100, 30}, {50, 90}}); }, TextAlign::Center,
-         TextAlign::Center, std::pair{50.0, 40.0}},
+         TextAlign::Center, TextAnchor::make("#2196F3", 50.0, 40.0)},
         {"channel end, start", [] { return make_tool<FibChannel>({{0, 0}, {100, 30}, {50, 90}}); },
-         TextAlign::End, TextAlign::Start, std::pair{90.0, 17.0}},
+         TextAlign::End, TextAlign::Start, TextAnchor::make("#2196F3", 90.0, 17.0)},
         {"extension has no label", [] { return make_tool<FibTrendExtension>({}); }, TextAlign::Center,
          TextAlign::Center, std::nullopt},
         {"time zones have no label", [] { return make_tool<FibTimeZones>({}); }, TextAlign::Center,
@@ -296,17 +289,7 @@ TEST(FibLevelTools, TextAnchors) {
         {"trend time has no label", [] { return make_tool<FibTrendTime>({}); }, TextAlign::Center,
          TextAlign::Center, std::nullopt},
     };
-    RecordingContext context;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto tool = c.tool();
-        EXPECT_FALSE(tool->text_anchor(context).has_value());
-        set_label(*tool, "label", c.h_align, c.v_align);
-        const auto anchor = tool->text_anchor(context);
-        ASSERT_EQ(anchor.has_value(), c.expected.has_value());
-        if (!anchor) continue;
-        EXPECT_EQ(*anchor, TextAnchor::make("#2196F3", c.expected->first, c.expected->second));
-    }
+    expect_label_anchors(cases);
 }
 
 TEST(FibLevelTools, Json) {

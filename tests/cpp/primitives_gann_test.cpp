@@ -181,14 +181,7 @@ TEST(GannTools, FactoriesAndPoints) {
 TEST(GannTools, TextAnchors) {
     // Box rule: 10 px in, half a font size (7) more vertically. The fan uses
     // the pivot rule: fractions 0.2 / 0.5 / 0.8 and 14 × 0.5 + 5 = 12 px off.
-    struct Case {
-        const char* name;
-        std::function<std::unique_ptr<Primitive>()> tool;
-        TextAlign h_align;
-        TextAlign v_align;
-        TextAnchor expected;
-    };
-    const Case cases[] = {
+    const LabelCase cases[] = {
         {"box start", [] { return make_tool<GannBox>({{100, 300}, {0, 100}}); }, TextAlign::Start,
          TextAlign::Start, TextAnchor::make("#2196F3", 10, 117)},
         {"square end", [] { return make_tool<GannSquare>({{100, 300}, {0, 100}}); }, TextAlign::End,
@@ -203,14 +196,7 @@ TEST(GannTools, TextAnchors) {
         {"fan of coinciding points: at p1", [] { return make_tool<GannFan>({{30, 40}, {30, 40}}); },
          TextAlign::End, TextAlign::End, TextAnchor::make("#2196F3", 30, 40)},
     };
-    RecordingContext context;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto tool = c.tool();
-        EXPECT_FALSE(tool->text_anchor(context).has_value());
-        set_label(*tool, "label", c.h_align, c.v_align);
-        EXPECT_EQ(tool->text_anchor(context), c.expected);
-    }
+    expect_label_anchors(cases);
 }
 
 TEST(GannTools, Json) {

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -79,6 +80,27 @@ inline void expect_no_anchor_without_text(Primitive& tool, const RenderContext& 
     EXPECT_FALSE(tool.text_anchor(context).has_value());
     tool.data_mut().text = PrimitiveText::make("");
     EXPECT_FALSE(tool.text_anchor(context).has_value());
+}
+
+// One row of a table of label anchors: the tool, made afresh, has no anchor
+// without a text; labelled with these alignments it has `expected`.
+struct LabelCase {
+    const char* name;
+    std::function<std::unique_ptr<Primitive>()> tool;
+    TextAlign h_align;
+    TextAlign v_align;
+    std::optional<TextAnchor> expected;
+};
+
+inline void expect_label_anchors(std::span<const LabelCase> cases) {
+    RecordingContext context;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto tool = c.tool();
+        EXPECT_FALSE(tool->text_anchor(context).has_value());
+        set_label(*tool, "label", c.h_align, c.v_align);
+        EXPECT_EQ(tool->text_anchor(context), c.expected);
+    }
 }
 
 inline std::vector<std::string> json_keys(const Primitive& tool) {

@@ -28,6 +28,13 @@ void stroke_segment(RenderContext& context, const PixelSnapper& crisp, double x1
     stroke_line(context, crisp(x1), crisp(y1), crisp(x2), crisp(y2));
 }
 
+void stroke_styled_segment(RenderContext& context, const PrimitiveData& data,
+                           const PixelSnapper& crisp, double x1, double y1, double x2, double y2) {
+    begin_stroke(context, data);
+    stroke_segment(context, crisp, x1, y1, x2, y2);
+    end_stroke(context);
+}
+
 void stroke_full_height(RenderContext& context, double x, double height) {
     stroke_line(context, x, 0.0, x, height);
 }

@@ -7,6 +7,8 @@
 //   begin_solid_stroke  set_stroke_color, set_stroke_width, then end_stroke
 //   stroke_line    begin_path, move_to, line_to, stroke, ends as given
 //   stroke_segment the same with both ends snapped
+//   stroke_styled_segment  begin_stroke, stroke_segment, end_stroke: one
+//                  snapped segment in the record's colour, width and style
 //   stroke_full_height  a vertical line at x from 0 down to height, unsnapped
 //   level_style_dash  dash pattern of a level's style text
 
@@ -27,6 +29,9 @@ void stroke_line(RenderContext& context, double x1, double y1, double x2, double
 
 void stroke_segment(RenderContext& context, const PixelSnapper& crisp, double x1, double y1,
                     double x2, double y2);
+
+void stroke_styled_segment(RenderContext& context, const PrimitiveData& data,
+                           const PixelSnapper& crisp, double x1, double y1, double x2, double y2);
 
 // x is drawn as given: callers snap it when the line should be crisp.
 void stroke_full_height(RenderContext& context, double x, double height);

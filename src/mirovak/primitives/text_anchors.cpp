@@ -20,6 +20,19 @@ double align_offset(TextAlign align, double distance) noexcept {
     return 0.0;
 }
 
+double upright_rotation(double dx, double dy) noexcept {
+    double rotation = std::atan2(dy, dx);
+    if (rotation > std::numbers::pi / 2) rotation -= std::numbers::pi;
+    if (rotation < -std::numbers::pi / 2) rotation += std::numbers::pi;
+    return rotation;
+}
+
+ScreenPoint unit_normal(double dx, double dy, double shortest) noexcept {
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (length > shortest) return {-dy / length, dx / length};
+    return {0.0, -1.0};
+}
+
 std::optional<TextAnchor> segment_label_anchor(const PrimitiveData& data, double x1, double y1,
                                                double x2, double y2,
                                                const SegmentLabelRule& rule) {
@@ -29,17 +42,8 @@ std::optional<TextAnchor> segment_label_anchor(const PrimitiveData& data, double
     const double dx = x2 - x1;
     const double dy = y2 - y1;
     const double angle = std::atan2(dy, dx);
-    double rotation = angle;
-    if (rotation > std::numbers::pi / 2) rotation -= std::numbers::pi;
-    if (rotation < -std::numbers::pi / 2) rotation += std::numbers::pi;
-
-    const double length = std::sqrt(dx * dx + dy * dy);
-    double normal_x = 0.0;
-    double normal_y = -1.0;
-    if (length > 0.001) {
-        normal_x = -dy / length;
-        normal_y = dx / length;
-    }
+    const double rotation = upright_rotation(dx, dy);
+    auto [normal_x, normal_y] = unit_normal(dx, dy, 0.001);
     if (std::abs(angle) > std::numbers::pi / 2) {
         normal_x = -normal_x;
         normal_y = -normal_y;

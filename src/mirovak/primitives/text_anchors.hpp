@@ -14,6 +14,7 @@
 #include <span>
 
 #include "mirovak/primitives/render_context.hpp"
+#include "mirovak/primitives/screen_path.hpp"
 #include "mirovak/primitives/types.hpp"
 
 namespace mirovak {
@@ -21,6 +22,14 @@ namespace mirovak {
 const PrimitiveText* label_text(const PrimitiveData& data) noexcept;
 
 double align_offset(TextAlign align, double distance) noexcept;
+
+// The direction (dx, dy)'s angle folded into -π/2 .. π/2: text along it never
+// reads upside down.
+double upright_rotation(double dx, double dy) noexcept;
+
+// The unit normal (-dy, dx) / length; (0, -1), straight up, when the length is
+// not above `shortest`.
+ScreenPoint unit_normal(double dx, double dy, double shortest) noexcept;
 
 // Fractions along the segment for h_align Start/Center/End and the distance
 // from it (font_size × 0.5 + offset_base). Lines use the defaults; pitchforks

@@ -36,9 +36,7 @@ void ArrowLine::render(RenderContext& context, bool) const {
     const PixelSnapper crisp(context.dpr());
     const ScreenPoint start = to_screen(context, p1());
     const ScreenPoint end = to_screen(context, p2());
-    begin_stroke(context, data_);
-    stroke_segment(context, crisp, start.x, start.y, end.x, end.y);
-    end_stroke(context);
+    stroke_styled_segment(context, data_, crisp, start.x, start.y, end.x, end.y);
 
     const double dx = end.x - start.x;
     const double dy = end.y - start.y;
@@ -60,18 +58,12 @@ std::optional<TextAnchor> ArrowLine::text_anchor(const RenderContext& context) c
     const ScreenPoint end = to_screen(context, p2());
     const double dx = end.x - start.x;
     const double dy = end.y - start.y;
-    const double length = std::sqrt(dx * dx + dy * dy);
     // A segment of no length has no direction: its label goes straight up or down.
-    double normal_x = 0.0;
-    double normal_y = -1.0;
-    if (length > 0) {
-        normal_x = -dy / length;
-        normal_y = dx / length;
-    }
+    const ScreenPoint normal = unit_normal(dx, dy, 0.0);
     const double offset = align_offset(text->v_align, 0.5 * text->font_size + 10);
     const ScreenPoint middle = midpoint(start, end);
-    return TextAnchor::with_rotation(data_.color.stroke, middle.x + normal_x * offset,
-                                     middle.y + normal_y * offset, std::atan2(dy, dx));
+    return TextAnchor::with_rotation(data_.color.stroke, middle.x + normal.x * offset,
+                                     middle.y + normal.y * offset, std::atan2(dy, dx));
 }
 
 void ArrowLine::write_fields(JsonFields& out) const {

@@ -29,20 +29,10 @@ void draw_channel(RenderContext& context, const PrimitiveData& data, const Pixel
 
 TextAnchor oriented_channel_anchor(const PrimitiveData& data, const PrimitiveText& text, double dx,
                                    double dy, double x, double y) {
-    double rotation = std::atan2(dy, dx);
-    if (rotation > std::numbers::pi / 2) rotation -= std::numbers::pi;
-    if (rotation < -std::numbers::pi / 2) rotation += std::numbers::pi;
-
-    const double length = std::sqrt(dx * dx + dy * dy);
-    double normal_x = 0.0;
-    double normal_y = -1.0;
-    if (length > 0.001) {
-        normal_x = -dy / length;
-        normal_y = dx / length;
-    }
+    const ScreenPoint normal = unit_normal(dx, dy, 0.001);
     const double offset = align_offset(text.v_align, text.font_size * 0.5 + 8.0);
-    return TextAnchor::with_rotation(data.color.stroke, x + offset * normal_x,
-                                     y + offset * normal_y, rotation);
+    return TextAnchor::with_rotation(data.color.stroke, x + offset * normal.x,
+                                     y + offset * normal.y, upright_rotation(dx, dy));
 }
 
 }  // namespace mirovak

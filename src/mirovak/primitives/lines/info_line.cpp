@@ -47,9 +47,7 @@ void InfoLine::render(RenderContext& context, bool) const {
     const double y1 = context.price_to_y(price1);
     const double x2 = context.bar_to_x(bar2);
     const double y2 = context.price_to_y(price2);
-    begin_stroke(context, data_);
-    stroke_segment(context, crisp, x1, y1, x2, y2);
-    end_stroke(context);
+    stroke_styled_segment(context, data_, crisp, x1, y1, x2, y2);
 
     const std::string text = label();
     if (text.empty()) return;

@@ -29,9 +29,7 @@ void Ray::render(RenderContext& context, bool) const {
         end_x = x1 + dx / length * reach;
         end_y = y1 + dy / length * reach;
     }
-    begin_stroke(context, data_);
-    stroke_segment(context, crisp, x1, y1, end_x, end_y);
-    end_stroke(context);
+    stroke_styled_segment(context, data_, crisp, x1, y1, end_x, end_y);
 }
 
 std::optional<TextAnchor> Ray::text_anchor(const RenderContext& context) const {

@@ -21,9 +21,7 @@ void TrendAngle::render(RenderContext& context, bool) const {
     const double y1 = context.price_to_y(price1);
     const double x2 = context.bar_to_x(bar2);
     const double y2 = context.price_to_y(price2);
-    begin_stroke(context, data_);
-    stroke_segment(context, crisp, x1, y1, x2, y2);
-    end_stroke(context);
+    stroke_styled_segment(context, data_, crisp, x1, y1, x2, y2);
 
     // Angle with upwards positive, within -π/2 .. π/2.
     const double dx = x2 - x1;

@@ -15,9 +15,7 @@ void TrendLine::render(RenderContext& context, bool) const {
         extend_segment(context.bar_to_x(bar1), context.price_to_y(price1), context.bar_to_x(bar2),
                        context.price_to_y(price2), extend, context.chart_width(),
                        context.chart_height());
-    begin_stroke(context, data_);
-    stroke_segment(context, crisp, segment.x1, segment.y1, segment.x2, segment.y2);
-    end_stroke(context);
+    stroke_styled_segment(context, data_, crisp, segment.x1, segment.y1, segment.x2, segment.y2);
 }
 
 std::optional<TextAnchor> TrendLine::text_anchor(const RenderContext& context) const {

@@ -21,9 +21,7 @@ void Forecast::render(RenderContext& context, bool) const {
     const double y2 = context.price_to_y(price2);
     // Points on one vertical end the ray at the second point's height.
     const double reach = std::abs(x2 - x1) > 0.001 ? (width - x1) / (x2 - x1) : 1.0;
-    begin_stroke(context, data_);
-    stroke_segment(context, crisp, x1, y1, width, y1 + (y2 - y1) * reach);
-    end_stroke(context);
+    stroke_styled_segment(context, data_, crisp, x1, y1, width, y1 + (y2 - y1) * reach);
 }
 
 std::optional<TextAnchor> Forecast::text_anchor(const RenderContext& context) const {

@@ -119,6 +119,11 @@ TEST(RenderScales, TimeLabels) {
         {-60, -3600 - 60, false, TimeLabelKind::Time, "23:59"},
         {1709546280 + 60, 1709546280, true, TimeLabelKind::Time, "09:59"},
         {1709546280 + 60, 1709546280, false, TimeLabelKind::None, ""},
+        // The ends of the timestamp range: the time of day without overflow.
+        {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::min(), true,
+         TimeLabelKind::Time, "08:29"},
+        {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::max(), true,
+         TimeLabelKind::Time, "15:30"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(time_label_kind(c.t, c.p, c.every_third), c.kind) << c.t;

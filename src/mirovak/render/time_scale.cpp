@@ -26,8 +26,11 @@ constexpr std::int64_t floor_div(std::int64_t value, std::int64_t divisor) noexc
     return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
 }
 
+// From the remainder, not from floor_div: quotient × divisor overflows near
+// the ends of the range.
 constexpr std::int64_t floor_mod(std::int64_t value, std::int64_t divisor) noexcept {
-    return value - floor_div(value, divisor) * divisor;
+    const std::int64_t remainder = value % divisor;
+    return remainder < 0 ? remainder + divisor : remainder;
 }
 
 char* write_two_digits(char* out, std::int64_t value) noexcept {

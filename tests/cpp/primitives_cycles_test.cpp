@@ -161,20 +161,12 @@ TEST(CycleTools, TimeCyclesPointsSetRadiiFromTheCentre) {
 }
 
 TEST(CycleTools, JsonKeys) {
-    struct Case {
-        std::string_view type_id;
-        std::vector<std::string> keys;
-    };
-    const Case cases[] = {
+    const JsonKeysCase cases[] = {
         {"cycle_lines", {"data", "bar1", "bar2", "count", "extend_left", "extend_right"}},
         {"time_cycles", {"data", "bar", "price", "radius_bars", "radius_price", "count"}},
         {"sine_wave", {"data", "bar1", "price1", "bar2", "price2", "amplitude", "cycles"}},
     };
-    for (const auto& c : cases) {
-        const auto tool = create_tool(c.type_id, {});
-        EXPECT_EQ(json_keys(*tool), c.keys) << c.type_id;
-        EXPECT_EQ(tool->clone_box()->to_json(), tool->to_json());
-    }
+    expect_json_keys(cases);
     const std::string json = create_tool("time_cycles", {})->to_json();
     EXPECT_EQ(json.substr(json.find("},\"bar\"")),
               R"(},"bar":0.0,"price":100.0,"radius_bars":20.0,"radius_price":5.0,"count":5})");

@@ -356,11 +356,7 @@ TEST(EventMarkers, JsonText) {
         EXPECT_EQ(json.substr(start, json.find(",\"size\"") - start), c.json);
     }
 
-    struct KeysCase {
-        std::string_view type_id;
-        std::vector<std::string> keys;
-    };
-    const KeysCase cases[] = {
+    const JsonKeysCase cases[] = {
         {"crossover", {"data", "bar", "price", "crossover_type", "direction", "size", "indicator_name"}},
         {"divergence",
          {"data", "bar1", "price1", "bar2", "price2", "indicator_value1", "indicator_value2",
@@ -376,11 +372,7 @@ TEST(EventMarkers, JsonText) {
         {"pattern_match",
          {"data", "bar", "price", "start_bar", "end_bar", "pattern_type", "confidence", "size"}},
     };
-    for (const auto& c : cases) {
-        const auto tool = create_tool(c.type_id, {});
-        EXPECT_EQ(json_keys(*tool), c.keys) << c.type_id;
-        EXPECT_EQ(tool->clone_box()->to_json(), tool->to_json());
-    }
+    expect_json_keys(cases);
     const auto defaults = [](std::string_view type_id) {
         return nlohmann::json::parse(create_tool(type_id, {})->to_json());
     };

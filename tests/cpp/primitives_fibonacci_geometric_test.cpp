@@ -242,11 +242,7 @@ TEST(FibGeometricTools, TextAnchors) {
 }
 
 TEST(FibGeometricTools, Json) {
-    struct Case {
-        std::string_view type_id;
-        std::vector<std::string> keys;
-    };
-    const Case cases[] = {
+    const JsonKeysCase cases[] = {
         {"fib_fan", {"data", "bar1", "price1", "bar2", "price2", "levels", "show_labels", "extend"}},
         {"fib_speed_resistance",
          {"data", "bar1", "price1", "bar2", "price2", "levels", "show_labels", "reverse"}},
@@ -261,14 +257,8 @@ TEST(FibGeometricTools, Json) {
          {"data", "bar1", "price1", "bar2", "price2", "bar3", "price3", "levels", "show_labels",
           "fill", "fill_opacity"}},
     };
-    const auto registry = PrimitiveRegistry::global().read();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.type_id);
-        const auto tool = registry->create(c.type_id, {}, "#2196F3");
-        EXPECT_EQ(json_keys(*tool), c.keys);
-        EXPECT_EQ(tool->clone_box()->to_json(), tool->to_json());
-    }
-    EXPECT_TRUE(registry->create("fib_spiral", {}, "#2196F3")
+    expect_json_keys(cases);
+    EXPECT_TRUE(create_tool("fib_spiral", {})
                     ->to_json()
                     .ends_with(R"("center_bar":0.0,"center_price":0.0,"edge_bar":20.0,)"
                                R"("edge_price":10.0,"rotations":3.0,"clockwise":true,)"

@@ -293,11 +293,7 @@ TEST(FibLevelTools, TextAnchors) {
 }
 
 TEST(FibLevelTools, Json) {
-    struct Case {
-        std::string_view type_id;
-        std::vector<std::string> keys;
-    };
-    const Case cases[] = {
+    const JsonKeysCase cases[] = {
         {"fib_retracement",
          {"data", "bar1", "price1", "bar2", "price2", "level_configs", "show_prices",
           "show_percentages", "extend_left", "extend_right", "show_fill", "fill_opacity"}},
@@ -310,14 +306,8 @@ TEST(FibLevelTools, Json) {
         {"fib_time_zones", {"data", "start_bar", "start_price", "zone_count", "show_labels"}},
         {"fib_trend_time", {"data", "bar1", "price1", "bar2", "price2", "levels", "show_labels"}},
     };
-    const auto registry = PrimitiveRegistry::global().read();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.type_id);
-        const auto tool = registry->create(c.type_id, {}, "#2196F3");
-        EXPECT_EQ(json_keys(*tool), c.keys);
-        EXPECT_EQ(tool->clone_box()->to_json(), tool->to_json());
-    }
-    EXPECT_TRUE(registry->create("fib_time_zones", {}, "#2196F3")
+    expect_json_keys(cases);
+    EXPECT_TRUE(create_tool("fib_time_zones", {})
                     ->to_json()
                     .ends_with(R"("start_bar":0.0,"start_price":0.0,"zone_count":12,"show_labels":true})"));
     auto extension = make_tool<FibTrendExtension>({});

@@ -200,11 +200,7 @@ TEST(GannTools, TextAnchors) {
 }
 
 TEST(GannTools, Json) {
-    struct Case {
-        std::string_view type_id;
-        std::vector<std::string> keys;
-    };
-    const Case cases[] = {
+    const JsonKeysCase cases[] = {
         {"gann_box", {"data", "bar1", "price1", "bar2", "price2", "show_labels", "show_grid", "divisions"}},
         {"gann_square",
          {"data", "bar1", "price1", "bar2", "price2", "show_labels", "show_cardinal", "show_ordinal",
@@ -214,14 +210,8 @@ TEST(GannTools, Json) {
           "show_numbers"}},
         {"gann_fan", {"data", "bar1", "price1", "bar2", "price2", "show_labels", "extend", "upward"}},
     };
-    const auto registry = PrimitiveRegistry::global().read();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.type_id);
-        const auto tool = registry->create(c.type_id, {}, "#2196F3");
-        EXPECT_EQ(json_keys(*tool), c.keys);
-        EXPECT_EQ(tool->clone_box()->to_json(), tool->to_json());
-    }
-    EXPECT_EQ(registry->create("gann_box", {}, "#2196F3")->to_json(),
+    expect_json_keys(cases);
+    EXPECT_EQ(create_tool("gann_box", {})->to_json(),
               R"({"data":{"id":0,"type_id":"gann_box","display_name":"Gann Box",)"
               R"("color":{"stroke":"#2196F3","fill":null},"width":1.0,"style":"solid","text":null,)"
               R"("locked":false,"visible":true,"z_order":0,"timeframe_visibility":null,)"

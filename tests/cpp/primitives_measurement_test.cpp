@@ -184,20 +184,13 @@ TEST(MeasurementTools, JsonText) {
               R"("locked":false,"visible":true,"z_order":0,"timeframe_visibility":null,)"
               R"("sync_mode":"None","pane_id":null,"window_id":null},)"
               R"("bar1":0.0,"bar2":20.0,"price":100.0,"show_bars":true,"show_time":true})");
-    struct Case {
-        std::string_view type_id;
-        std::vector<std::string> keys;
-    };
-    const Case cases[] = {
+    const JsonKeysCase cases[] = {
         {"price_range", {"data", "bar", "price1", "price2", "show_percentage", "show_pips"}},
         {"price_date_range",
          {"data", "bar1", "price1", "bar2", "price2", "show_percentage", "show_bars", "show_pips"}},
     };
-    for (const auto& c : cases) {
-        const auto tool = create_tool(c.type_id, {});
-        EXPECT_EQ(json_keys(*tool), c.keys) << c.type_id;
-        EXPECT_EQ(tool->clone_box()->to_json(), tool->to_json());
-    }
+    expect_json_keys(cases);
+
 }
 
 }  // namespace

@@ -267,11 +267,7 @@ TEST(ProjectionTools, JsonText) {
                   R"(,"source_bar1":2.5,"source_bar2":22.5,"target_bar":32.5,"price_offset":0.0,)"
                   R"("mirror":false})");
 
-    struct Case {
-        std::string_view type_id;
-        std::vector<std::string> keys;
-    };
-    const Case cases[] = {
+    const JsonKeysCase cases[] = {
         {"short_position",
          {"data", "bar", "entry_price", "stop_loss", "take_profit", "quantity", "show_pnl"}},
         {"forecast", {"data", "bar1", "price1", "bar2", "price2", "show_percentage", "show_price"}},
@@ -279,13 +275,8 @@ TEST(ProjectionTools, JsonText) {
          {"data", "bar1", "price1", "bar2", "price2", "bar3", "price3", "show_percentage"}},
         {"projection", {"data", "bar1", "price1", "bar2", "price2", "show_labels", "show_levels"}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.type_id);
-        const auto tool = create_tool(c.type_id, {});
-        ASSERT_NE(tool, nullptr);
-        EXPECT_EQ(json_keys(*tool), c.keys);
-        EXPECT_EQ(tool->clone_box()->to_json(), tool->to_json());
-    }
+    expect_json_keys(cases);
+
 }
 
 }  // namespace

@@ -174,19 +174,11 @@ TEST(VolumeTools, PointsMovesAndJson) {
     const std::string profile_json = create_tool("fixed_volume_profile", {})->to_json();
     EXPECT_EQ(profile_json.substr(profile_json.find("},\"bar1\"")),
               R"(},"bar1":0.0,"bar2":50.0,"rows":24,"show_poc":true,"show_value_area":true})");
-    struct Case {
-        std::string_view type_id;
-        std::vector<std::string> keys;
-    };
-    const Case cases[] = {
+    const JsonKeysCase cases[] = {
         {"anchored_vwap", {"data", "anchor_bar", "anchor_price", "show_bands", "band_multiplier"}},
         {"anchored_volume_profile", {"data", "anchor_bar", "rows", "show_poc"}},
     };
-    for (const auto& c : cases) {
-        const auto tool = create_tool(c.type_id, {});
-        EXPECT_EQ(json_keys(*tool), c.keys) << c.type_id;
-        EXPECT_EQ(tool->clone_box()->to_json(), tool->to_json());
-    }
+    expect_json_keys(cases);
     EXPECT_EQ(nlohmann::json::parse(create_tool("anchored_vwap", {})->to_json())["band_multiplier"], 2.0);
 }
 

@@ -110,4 +110,22 @@ inline std::vector<std::string> json_keys(const Primitive& tool) {
     return keys;
 }
 
+// One row of a table of JSON layouts: the top-level keys of a type, in order.
+struct JsonKeysCase {
+    std::string_view type_id;
+    std::vector<std::string> keys;
+};
+
+// Each type, created from no points, writes its keys in order, and its copy
+// writes the same JSON.
+inline void expect_json_keys(std::span<const JsonKeysCase> cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type_id);
+        const auto tool = create_tool(c.type_id, {});
+        ASSERT_NE(tool, nullptr);
+        EXPECT_EQ(json_keys(*tool), c.keys);
+        EXPECT_EQ(tool->clone_box()->to_json(), tool->to_json());
+    }
+}
+
 }  // namespace mirovak::testing

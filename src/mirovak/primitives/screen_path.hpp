@@ -8,6 +8,8 @@
 //   trace_smoothed   a stroke through the midpoints of successive vertices,
 //                    bent by quadratic segments at the interior vertices
 
+#include <cmath>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -33,6 +35,13 @@ std::vector<ScreenPoint> to_screen(const RenderContext& context,
 
 inline ScreenPoint midpoint(ScreenPoint a, ScreenPoint b) noexcept {
     return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+}
+
+// (dx, dy) divided by its length; none when the length is 0 or not a number.
+inline std::optional<ScreenPoint> unit_direction(double dx, double dy) {
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (!(length > 0)) return std::nullopt;
+    return ScreenPoint{dx / length, dy / length};
 }
 
 // Nothing for an empty list. Snapped when `crisp` is given.

@@ -38,12 +38,9 @@ void ArrowLine::render(RenderContext& context, bool) const {
     const ScreenPoint end = to_screen(context, p2());
     stroke_styled_segment(context, data_, crisp, start.x, start.y, end.x, end.y);
 
-    const double dx = end.x - start.x;
-    const double dy = end.y - start.y;
-    const double length = std::sqrt(dx * dx + dy * dy);
-    if (!(length > 0)) return;
-    const double ux = dx / length;
-    const double uy = dy / length;
+    const auto unit = unit_direction(end.x - start.x, end.y - start.y);
+    if (!unit) return;
+    const auto [ux, uy] = *unit;
     const double half_width = 0.4 * arrow_size;
     context.set_fill_color(data_.color.stroke);
     if (arrow_end) fill_head(context, crisp, end, ux, uy, arrow_size, half_width);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "mirovak/primitives/point_completion.hpp"
+#include "mirovak/primitives/screen_path.hpp"
 #include "mirovak/primitives/stroke.hpp"
 #include "mirovak/primitives/text_anchors.hpp"
 
@@ -36,15 +37,9 @@ void FibChannel::render(RenderContext& context, bool) const {
         const double ey = context.price_to_y(price2 + r * offset.price);
         context.begin_path();
         if (extend) {
-            const double dx = ex - sx;
-            const double dy = ey - sy;
-            const double length_squared = dx * dx + dy * dy;
-            if (length_squared > 0) {
-                const double length = std::sqrt(length_squared);
-                const double ux = dx / length;
-                const double uy = dy / length;
-                context.move_to(crisp(sx - ux * reach), crisp(sy - uy * reach));
-                context.line_to(crisp(ex + ux * reach), crisp(ey + uy * reach));
+            if (const auto unit = unit_direction(ex - sx, ey - sy)) {
+                context.move_to(crisp(sx - unit->x * reach), crisp(sy - unit->y * reach));
+                context.line_to(crisp(ex + unit->x * reach), crisp(ey + unit->y * reach));
             }
         } else {
             context.move_to(crisp(sx), crisp(sy));

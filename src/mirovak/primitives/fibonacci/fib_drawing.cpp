@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "mirovak/primitives/screen_path.hpp"
 #include "mirovak/primitives/stroke.hpp"
 
 namespace mirovak {
@@ -23,12 +24,8 @@ void render_fib_fan(RenderContext& context, const PrimitiveData& data, Primitive
         context.begin_path();
         context.move_to(crisp(x1), crisp(y1));
         if (extend) {
-            const double dx = x2 - x1;
-            const double dy = target_y - y1;
-            const double length_squared = dx * dx + dy * dy;
-            if (length_squared > 0) {
-                const double length = std::sqrt(length_squared);
-                context.line_to(crisp(x1 + dx / length * reach), crisp(y1 + dy / length * reach));
+            if (const auto unit = unit_direction(x2 - x1, target_y - y1)) {
+                context.line_to(crisp(x1 + unit->x * reach), crisp(y1 + unit->y * reach));
             }
         } else {
             context.line_to(crisp(x2), crisp(target_y));

@@ -4,6 +4,7 @@
 
 #include "mirovak/primitives/pivot_label_anchor.hpp"
 #include "mirovak/primitives/point_completion.hpp"
+#include "mirovak/primitives/screen_path.hpp"
 #include "mirovak/primitives/stroke.hpp"
 
 namespace mirovak {
@@ -36,11 +37,8 @@ void GannFan::render(RenderContext& context, bool) const {
         context.begin_path();
         context.move_to(crisp(x1), crisp(y1));
         if (extend) {
-            const double length_squared = (u - x1) * (u - x1) + (v - y1) * (v - y1);
-            if (length_squared > 0) {
-                const double length = std::sqrt(length_squared);
-                context.line_to(crisp(x1 + (u - x1) / length * reach),
-                                crisp(y1 + (v - y1) / length * reach));
+            if (const auto unit = unit_direction(u - x1, v - y1)) {
+                context.line_to(crisp(x1 + unit->x * reach), crisp(y1 + unit->y * reach));
             }
         } else {
             context.line_to(crisp(u), crisp(v));

@@ -257,7 +257,9 @@ TEST(RenderFuzz, RandomHostileChartsGiveWellFormedFiniteDocuments) {
         ASSERT_EQ(testing::xml_error(document), "");
         ASSERT_EQ(invalid_utf8_at(document), std::string_view::npos);
         // The fixed "No data" document carries the background text as given.
-        if (!chart.bars.empty()) ASSERT_EQ(non_finite_attribute(document), "");
+        if (!chart.bars.empty()) {
+            ASSERT_EQ(non_finite_attribute(document), "");
+        }
         EXPECT_EQ(ChartRenderer::render_svg(chart), document) << "rendering is not repeatable";
     }
 }

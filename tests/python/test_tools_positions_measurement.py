@@ -14,34 +14,13 @@ import pytest
 
 import mirovak_canvas as mc
 from conftest import parse_svg
+from tool_chart import PLOT_HEIGHT, PLOT_WIDTH, render, tool_elements
 
-PLOT_WIDTH = 130
-PLOT_HEIGHT = 120
 NUMBER = re.compile(r"-?\d+(?:\.\d+)?")
 
 
 def y_of(price):
     return (111.6 - price) / 13.2 * 120
-
-
-def render(add_tool):
-    chart = mc.Chart(200, 150)
-    chart.bars([mc.Bar(i * 86400, 100 + i, 102 + i, 99 + i, 101 + i, 1000) for i in range(10)])
-    add_tool(chart)
-    return chart.render_svg()
-
-
-def tool_elements(add_tool):
-    """The lines a tool adds to the document."""
-    plain = render(lambda chart: None).splitlines()
-    lines = render(add_tool).splitlines()
-    start = 0
-    while start < len(plain) and lines[start] == plain[start]:
-        start += 1
-    end = 0
-    while end < len(plain) - start and lines[-1 - end] == plain[-1 - end]:
-        end += 1
-    return lines[start : len(lines) - end]
 
 
 def attribute(element, name):

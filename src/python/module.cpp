@@ -20,4 +20,5 @@ PYBIND11_MODULE(mirovak_canvas, module) {
     register_ui_theme(module);
     register_runtime_theme(module);
     register_chart_config(module);
+    register_indicator_functions(module);
 }

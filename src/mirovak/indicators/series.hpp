@@ -10,6 +10,9 @@ namespace mirovak::indicators {
 
 using Series = std::vector<double>;
 
+// Several series of one indicator, in the order of its vectors.
+using Lines = std::vector<Series>;
+
 inline constexpr double missing_value = std::numeric_limits<double>::quiet_NaN();
 
 inline Series missing_series(std::size_t size) { return Series(size, missing_value); }

@@ -1,0 +1,34 @@
+#pragma once
+// Recursive smoothings. Each starts at the first value that is not NaN (so a
+// smoothing of a smoothed series starts where its input does) and gives NaN
+// until its seed; a NaN met afterwards stays NaN from there on.
+
+#include <cstddef>
+#include <span>
+
+#include "mirovak/indicators/series.hpp"
+
+namespace mirovak::indicators::window {
+
+// Exponential moving average seeded with the mean of `period` values from
+// `start` (summed in order from negative zero), stored at start + period - 1;
+// then e = e + k * (x - e), k = 2 / (period + 1). This is the arithmetic of the
+// chart's EMA; all NaN when fewer than `period` values follow `start`.
+Series ema_from(std::span<const double> values, std::size_t period, std::size_t start);
+
+// ema_from the first value that is not NaN.
+Series ema(std::span<const double> values, std::size_t period);
+
+// Exponential moving average seeded with the first value that is not NaN
+// itself (no warm-up beyond the leading NaN).
+Series ema_first_seeded(std::span<const double> values, std::size_t period);
+
+// Wilder's smoothing: seeded with the mean of the first `period` values that
+// follow the leading NaN, then a = (a * (period - 1) + x) / period.
+Series wilder(std::span<const double> values, std::size_t period);
+
+// Smoothing with a constant factor seeded with the first value that is not
+// NaN: s = s + factor * (x - s).
+Series exponential_from_first(std::span<const double> values, double factor);
+
+}  // namespace mirovak::indicators::window

@@ -2,6 +2,8 @@
 
 from typing import Optional, Sequence, Tuple
 
+from . import indicators as indicators
+
 # A (bar, price) anchor point: bar index (fractional allowed) and price.
 Point = Tuple[float, float]
 Points = Sequence[Tuple[float, float]]

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -267,9 +268,11 @@ TEST(IndicatorsFrame, ComputingRowsAddNothingWithoutBarsOrWithAZeroPeriod) {
         if (!skipped) {
             const std::optional<Indicator> zero = build_indicator(definition, bars, sample_arguments(definition, 0));
             ASSERT_TRUE(zero.has_value());
-            for (const Indicator& indicator : {*without_bars, *zero}) {
-                for (const IndicatorVector& vector : indicator.vectors) EXPECT_TRUE(vector.values.empty());
-            }
+            const bool has_integer = std::ranges::any_of(definition.parameters, [](const IndicatorParameter& p) {
+                return p.kind == ParameterKind::Integer;
+            });
+            for (const IndicatorVector& vector : without_bars->vectors) EXPECT_TRUE(vector.values.empty());
+            for (const IndicatorVector& vector : zero->vectors) EXPECT_EQ(vector.values.empty(), has_integer);
         }
     }
 }

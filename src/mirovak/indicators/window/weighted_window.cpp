@@ -12,13 +12,14 @@ namespace {
 // all finite, with sum = Σ y_k and weighted = Σ k·y_k (k = 0 for the oldest).
 // Carried forward, the two sums are recomputed from the window every
 // `resum_interval` steps (and when a window becomes clean again) so that
-// rounding cannot build up over long series; that costs at most one extra
+// rounding cannot build up: the regression slope takes a small difference of
+// large weighted sums, so the interval is short. That costs at most one extra
 // pass over the data.
 template <typename Store>
 void for_each_position_weighted_window(std::span<const double> values, std::size_t period, Store store) {
     const std::size_t size = values.size();
     if (period == 0 || size < period) return;
-    const std::size_t resum_interval = std::max<std::size_t>(period, 1024);
+    const std::size_t resum_interval = std::max<std::size_t>(period, 64);
     const double last_weight = static_cast<double>(period - 1);
     double sum = 0.0;
     double weighted = 0.0;

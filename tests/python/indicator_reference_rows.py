@@ -119,6 +119,89 @@ def kst(c):
     return [line, t.SMA(line, 9)]
 
 
+def finta():
+    from finta import TA as module
+
+    return module
+
+
+def bands(u_m_l):
+    """TA-Lib's (upper, middle, lower) in our vector order (middle, upper, lower)."""
+    upper, middle, lower = u_m_l
+    return [middle, upper, lower]
+
+
+def around(middle, width):
+    return [middle, middle + width, middle - width]
+
+
+def atr(d, p):
+    return talib().ATR(d.h, d.l, d.c, p)
+
+
+def ichimoku_lines(d):
+    t = talib()
+
+    def mid(p):
+        return (t.MAX(d.h, p) + t.MIN(d.l, p)) / 2
+
+    chikou = np.full(len(d.c), np.nan)
+    chikou[:-26] = d.c[26:]
+    return [mid(9), mid(26), shift((mid(9) + mid(26)) / 2, 26), shift(mid(52), 26), chikou]
+
+
+def volume_index(c, v, moves):
+    out = np.full(len(c), 1000.0)
+    for i in range(1, len(c)):
+        out[i] = out[i - 1] * (1 + (c[i] - c[i - 1]) / c[i - 1]) if moves(v[i], v[i - 1]) else out[i - 1]
+    return out
+
+
+def supertrend_lines(d, p, m):
+    """The bands of (h + l) / 2 ± m * ATR written out bar by bar."""
+    a = atr(d, p)
+    line, direction = np.full(len(d.c), np.nan), np.full(len(d.c), np.nan)
+    start = p
+    upper = lower = None
+    trend = 1
+    for i in range(start, len(d.c)):
+        hl2 = (d.h[i] + d.l[i]) / 2
+        basic_upper, basic_lower = hl2 + m * a[i], hl2 - m * a[i]
+        if upper is None:
+            upper, lower = basic_upper, basic_lower
+        else:
+            upper = basic_upper if basic_upper < upper or d.c[i - 1] > upper else upper
+            lower = basic_lower if basic_lower > lower or d.c[i - 1] < lower else lower
+            if trend == 1 and d.c[i] < lower:
+                trend = -1
+            elif trend == -1 and d.c[i] > upper:
+                trend = 1
+        line[i], direction[i] = (lower if trend == 1 else upper), trend
+    return [line, direction]
+
+
+def zigzag_pivots(c, deviation):
+    """Close pivots that reverse by `deviation` percent, and the last leg's extreme."""
+    d = deviation / 100
+    out = np.full(len(c), np.nan)
+    out[0] = c[0]
+    leg, extreme, at = 0, c[0], 0
+    for i in range(1, len(c)):
+        up = c[i] >= extreme * (1 + d) and c[i] > extreme
+        down = c[i] <= extreme * (1 - d) and c[i] < extreme
+        if leg == 0:
+            if up or down:
+                leg, extreme, at = (1 if up else -1), c[i], i
+        elif (c[i] > extreme) if leg > 0 else (c[i] < extreme):
+            extreme, at = c[i], i
+        elif down if leg > 0 else up:
+            out[at] = extreme
+            leg, extreme, at = -leg, c[i], i
+    if leg:
+        out[at] = extreme
+    return [out]
+
+
 ROWS = [
     # The first computing methods.
     Row("sma", {"period": 20}, lambda d: [talib().SMA(d.c, 20)], (19,)),
@@ -191,4 +274,98 @@ ROWS = [
         compare_from=(44, 52)),
     Row("coppock_curve", {}, lambda d: [talib().WMA(talib().ROC(d.c, 14) + talib().ROC(d.c, 11), 10)], (23,)),
     Row("balance_of_power", {}, lambda d: [talib().BOP(d.o, d.h, d.l, d.c)], (0,)),
+    # Bands, channels and trend overlays.
+    Row("bollinger_filled", {"period": 20}, lambda d: bands(talib().BBANDS(d.c, 20, 2.0, 2.0, 0)), (19, 19, 19)),
+    Row("keltner", {"period": 20}, lambda d: around(talib().EMA(d.c, 20), 2 * atr(d, 20)), (19, 20, 20)),
+    # ta seeds its EMA and ATR otherwise; the seeds have decayed by 300.
+    Row("keltner", {"period": 20},
+        lambda d: [getattr(k := ta().volatility.KeltnerChannel(d.H, d.L, d.C, window=20, window_atr=20,
+                                                                original_version=False, multiplier=2),
+                           f"keltner_channel_{x}")().to_numpy() for x in ("mband", "hband", "lband")],
+        (19, 20, 20), compare_from=300),
+    Row("donchian", {"period": 20}, lambda d: [talib().MAX(d.h, 20), talib().MIN(d.l, 20)], (19, 19)),
+    Row("donchian", {"period": 1}, lambda d: [d.h, d.l], (0, 0), exact=True),
+    Row("envelopes", {"period": 20, "percent": 2.5},
+        lambda d: [talib().SMA(d.c, 20), talib().SMA(d.c, 20) * 1.025, talib().SMA(d.c, 20) * 0.975], (19, 19, 19)),
+    Row("atr_bands", {"period": 14, "multiplier": 2.0}, lambda d: around(talib().SMA(d.c, 14), 2 * atr(d, 14)),
+        (13, 14, 14)),
+    Row("price_channel", {"period": 20},
+        lambda d: [shift(talib().MAX(d.h, 20), 1), shift(talib().MIN(d.l, 20), 1)], (20, 20)),
+    # pandas-ta ratchets only the active band: the direction agrees, the line not after flips.
+    Row("supertrend", {"period": 10, "multiplier": 3.0},
+        lambda d: [None, pta().supertrend(d.H, d.L, d.C, 10, 3.0)["SUPERTd_10_3.0"].to_numpy().astype(float)],
+        (10, 10), compare_from=10, exact=True),
+    Row("supertrend", {"period": 10, "multiplier": 3.0}, lambda d: supertrend_lines(d, 10, 3.0), (10, 10)),
+    # Pivots only: NaN between them, so the NaN positions are compared too.
+    Row("zigzag", {"deviation": 5.0}, lambda d: zigzag_pivots(d.c, 5.0), (0,), exact=True),
+    Row("zigzag", {"deviation": 2.5}, lambda d: zigzag_pivots(d.c, 2.5), (0,), exact=True),
+    Row("psar", {}, lambda d: [talib().SAR(d.h, d.l, 0.02, 0.2)], (1,)),
+    Row("ichimoku", {}, lambda d: ichimoku_lines(d), (8, 25, 51, 77, 0), exact=True),
+    Row("ichimoku", {},
+        lambda d: [pta().ichimoku(d.H, d.L, d.C, 9, 26, 52, as_dataframe=True)[x].to_numpy()
+                   for x in ("ITS_9", "IKS_26", "ISA_9", "ISB_26", "ICS_26")], (8, 25, 51, 77, 0), exact=True),
+    # Daily bars: the previous bar is the previous session.
+    Row("pivot_points", {},
+        lambda d: [finta().PIVOT(d.df)[x].to_numpy() for x in ("pivot", "r1", "r2", "r3", "s1", "s2", "s3")],
+        (1,) * 7, exact=True),
+    Row("chande_kroll_stop", {},
+        lambda d: [talib().MAX(talib().MAX(d.h, 10) - atr(d, 10), 9),
+                   talib().MIN(talib().MIN(d.l, 10) + atr(d, 10), 9)],
+        (18, 18)),
+    Row("chande_kroll_stop", {},
+        lambda d: [pta().cksp(d.H, d.L, d.C, 10, 1, 9)[x].to_numpy() for x in ("CKSPl_10_1.0_9", "CKSPs_10_1.0_9")],
+        (18, 18)),
+    # Volume.
+    Row("obv", {}, lambda d: [talib().OBV(d.c, d.v)], (0,)),
+    Row("ad_line", {}, lambda d: [talib().AD(d.h, d.l, d.c, d.v)], (0,)),
+    Row("vpt", {}, lambda d: [ta().volume.VolumePriceTrendIndicator(d.C, d.V).volume_price_trend().to_numpy()], (0,),
+        compare_from=1),
+    Row("vpt", {}, lambda d: [np.concatenate([[0.0], np.cumsum(d.v[1:] * (np.diff(d.c) / d.c[:-1]))])], (0,)),
+    Row("nvi", {}, lambda d: [ta().volume.NegativeVolumeIndexIndicator(d.C, d.V).negative_volume_index().to_numpy()],
+        (0,)),
+    Row("nvi", {}, lambda d: [volume_index(d.c, d.v, lambda v, previous: v < previous)], (0,)),
+    # Negating the volume turns ta's falling-volume test into a rising-volume one.
+    Row("pvi", {}, lambda d: [ta().volume.NegativeVolumeIndexIndicator(d.C, -d.V).negative_volume_index().to_numpy()],
+        (0,)),
+    Row("pvi", {}, lambda d: [volume_index(d.c, d.v, lambda v, previous: v > previous)], (0,)),
+    # Daily bars accumulate from the first bar.
+    Row("vwap", {}, lambda d: [finta().VWAP(d.df).to_numpy()], (0,)),
+    Row("chaikin_oscillator", {}, lambda d: [talib().ADOSC(d.h, d.l, d.c, d.v, 3, 10)], (9,)),
+    Row("cmf", {"period": 20}, lambda d: [pta().cmf(d.H, d.L, d.C, d.V, length=20).to_numpy()], (19,)),
+    Row("cmf", {"period": 20},
+        lambda d: [ta().volume.ChaikinMoneyFlowIndicator(d.H, d.L, d.C, d.V, 20).chaikin_money_flow().to_numpy()],
+        (19,)),
+    Row("mfi", {"period": 14}, lambda d: [talib().MFI(d.h, d.l, d.c, d.v, 14)], (14,)),
+    Row("eom", {"period": 14}, lambda d: [pta().eom(d.H, d.L, d.C, d.V, length=14).to_numpy()], (14,)),
+    Row("eom", {"period": 14},
+        lambda d: [ta().volume.EaseOfMovementIndicator(d.H, d.L, d.V, 14).sma_ease_of_movement().to_numpy()], (14,)),
+    Row("force_index", {"period": 13},
+        lambda d: [talib().EMA(np.concatenate([[np.nan], np.diff(d.c) * d.v[1:]]), 13)], (13,)),
+    Row("force_index", {"period": 13}, lambda d: [pta().efi(d.C, d.V, length=13).to_numpy()], (13,)),
+    # Trend strength and volatility.
+    Row("adx", {"period": 14},
+        lambda d: [f(d.h, d.l, d.c, 14) for f in (talib().ADX, talib().PLUS_DI, talib().MINUS_DI)], (27, 14, 14)),
+    Row("aroon", {"period": 14}, lambda d: list(reversed(talib().AROON(d.h, d.l, 14))), (14, 14), exact=True),
+    Row("aroon_oscillator", {"period": 14}, lambda d: [talib().AROONOSC(d.h, d.l, 14)], (14,)),
+    Row("vortex", {"period": 14},
+        lambda d: [pta().vortex(d.H, d.L, d.C, length=14)[f"VTX{x}_14"].to_numpy() for x in ("P", "M")], (14, 14)),
+    Row("vortex", {"period": 14},
+        lambda d: [getattr(ta().trend.VortexIndicator(d.H, d.L, d.C, 14), f"vortex_indicator_{x}")().to_numpy()
+                   for x in ("pos", "neg")], (14, 14)),
+    Row("choppiness", {"period": 14}, lambda d: [pta().chop(d.H, d.L, d.C, length=14).to_numpy()], (14,)),
+    Row("qstick", {"period": 10}, lambda d: [pta().qstick(d.O, d.C, length=10).to_numpy()], (9,)),
+    Row("qstick", {"period": 10}, lambda d: [talib().SMA(d.c - d.o, 10)], (9,)),
+    Row("linear_regression_slope", {"period": 14}, lambda d: [talib().LINEARREG_SLOPE(d.c, 14)], (13,)),
+    Row("atr", {"period": 14}, lambda d: [atr(d, 14)], (14,)),
+    Row("atr", {"period": 1}, lambda d: [talib().TRANGE(d.h, d.l, d.c)], (1,)),
+    Row("stddev", {"period": 20}, lambda d: [talib().STDDEV(d.c, 20, 1)], (19,)),
+    Row("historical_volatility", {"period": 20},
+        lambda d: [100 * np.sqrt(252 * 20 / 19)
+                   * talib().STDDEV(np.concatenate([[np.nan], np.log(d.c[1:] / d.c[:-1])]), 20, 1)], (20,)),
+    Row("historical_volatility", {"period": 20}, lambda d: [pta().hvol(d.C, length=20).to_numpy()], (20,)),
+    Row("ulcer_index", {"period": 14}, lambda d: [pta().ui(d.C, length=14).to_numpy()], (26,)),
+    # ta fills the warm-up with partial windows.
+    Row("ulcer_index", {"period": 14}, lambda d: [ta().volatility.UlcerIndex(d.C, 14).ulcer_index().to_numpy()], (26,),
+        compare_from=26),
+    Row("mass_index", {}, lambda d: [pta().massi(d.H, d.L).to_numpy()], (40,)),
 ]

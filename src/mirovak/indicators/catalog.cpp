@@ -3,10 +3,18 @@
 #include <string>
 
 #include "mirovak/indicators/bands.hpp"
+#include "mirovak/indicators/channels.hpp"
 #include "mirovak/indicators/momentum.hpp"
+#include "mirovak/indicators/money_flow.hpp"
 #include "mirovak/indicators/moving_average.hpp"
 #include "mirovak/indicators/oscillators.hpp"
+#include "mirovak/indicators/pivot_points.hpp"
 #include "mirovak/indicators/price_oscillators.hpp"
+#include "mirovak/indicators/trend_overlays.hpp"
+#include "mirovak/indicators/trend_strength.hpp"
+#include "mirovak/indicators/volatility.hpp"
+#include "mirovak/indicators/volume_flow.hpp"
+#include "mirovak/indicators/vwap.hpp"
 
 namespace mirovak::indicators {
 
@@ -63,6 +71,10 @@ constexpr ColumnSet close_only = column::close;
 constexpr ColumnSet high_low = column::high | column::low;
 constexpr ColumnSet high_low_close = column::high | column::low | column::close;
 constexpr ColumnSet ohlc = column::open | column::high | column::low | column::close;
+constexpr ColumnSet open_close = column::open | column::close;
+constexpr ColumnSet close_volume = column::close | column::volume;
+constexpr ColumnSet high_low_volume = column::high | column::low | column::volume;
+constexpr ColumnSet hlcv = high_low_close | column::volume;
 
 // A function of the closes and the row's period.
 template <Series (*Average)(std::span<const double>, std::uint64_t)>
@@ -369,86 +381,211 @@ std::vector<IndicatorDefinition> make_catalog() {
         overlay_row("bollinger_filled", "Bollinger Bands with filled cloud", period, "bb_filled_{period}",
                     "BB {period}",
                     {line("Middle", "#2196F3"), cloud("Upper", "#2196F320", "#2196F320"),
-                     line("Lower", "#2196F380")}),
+                     line("Lower", "#2196F380")},
+                    computed(close_only,
+                        [](const PriceColumns& p, Arguments a) -> Lines {
+                            return to_lines(bollinger_filled(p.closes, period_of(a)));
+                        })),
         overlay_row("keltner", "Keltner Channel", period, "keltner_{period}", "Keltner {period}",
-                    {line("Middle", "#FF9800"), line("Upper", "#FF980080"), line("Lower", "#FF980080")}),
+                    {line("Middle", "#FF9800"), line("Upper", "#FF980080"), line("Lower", "#FF980080")},
+                    computed(high_low_close,
+                        [](const PriceColumns& p, Arguments a) -> Lines {
+                            return to_lines(keltner(p.highs, p.lows, p.closes, period_of(a)));
+                        })),
         overlay_row("donchian", "Donchian Channel", period, "donchian_{period}", "Donchian {period}",
-                    {line("Upper", "#4CAF50"), line("Lower", "#F44336")}),
+                    {line("Upper", "#4CAF50"), line("Lower", "#F44336")},
+                    computed(high_low,
+                        [](const PriceColumns& p, Arguments a) -> Lines {
+                            return to_lines(donchian(p.highs, p.lows, period_of(a)));
+                        })),
         overlay_row("envelopes", "Envelopes", {integer("period"), real("percent")}, "env_{period}",
                     "Env ({period}, {percent}%)",
-                    {line("Middle", "#2196F3"), dashed("Upper", "#2196F380"), dashed("Lower", "#2196F380")}),
+                    {line("Middle", "#2196F3"), dashed("Upper", "#2196F380"), dashed("Lower", "#2196F380")},
+                    computed(close_only,
+                        [](const PriceColumns& p, Arguments a) -> Lines {
+                            return to_lines(envelopes(p.closes, period_of(a), float_argument(a, 1)));
+                        })),
         overlay_row("atr_bands", "ATR Bands", {integer("period"), real("multiplier")}, "atr_bands_{period}",
                     "ATR Bands ({period}, {multiplier})",
-                    {line("Middle", "#FF9800"), line("Upper", "#FF980080"), line("Lower", "#FF980080")}),
+                    {line("Middle", "#FF9800"), line("Upper", "#FF980080"), line("Lower", "#FF980080")},
+                    computed(high_low_close,
+                        [](const PriceColumns& p, Arguments a) -> Lines {
+                            return to_lines(atr_bands(p.highs, p.lows, p.closes, period_of(a), float_argument(a, 1)));
+                        })),
         overlay_row("price_channel", "Price Channel", period, "pc_{period}", "Price Ch {period}",
-                    {line("Upper", "#26a69a"), line("Lower", "#ef5350")}),
+                    {line("Upper", "#26a69a"), line("Lower", "#ef5350")},
+                    computed(high_low,
+                        [](const PriceColumns& p, Arguments a) -> Lines {
+                            return to_lines(price_channel(p.highs, p.lows, period_of(a)));
+                        })),
         overlay_row("supertrend", "Supertrend", {integer("period"), real("multiplier")}, "supertrend_{period}",
-                    "Supertrend ({period}, {multiplier})", {line("Supertrend", "#2196F3", 2.0), hidden("Direction")}),
+                    "Supertrend ({period}, {multiplier})", {line("Supertrend", "#2196F3", 2.0), hidden("Direction")},
+                    computed(high_low_close,
+                        [](const PriceColumns& p, Arguments a) -> Lines {
+                            return to_lines(supertrend(p.highs, p.lows, p.closes, period_of(a), float_argument(a, 1)));
+                        })),
         overlay_row("zigzag", "ZigZag", {real("deviation")}, "zigzag", "ZigZag {deviation}%",
-                    {line("ZigZag", "#FF9800", 2.0)}),
-        overlay_row("psar", "Parabolic SAR", none, "psar", "Parabolic SAR", {dots("SAR", "#FF9800", 2.0)}),
+                    {line("ZigZag", "#FF9800", 2.0)},
+                    computed(close_only,
+                        [](const PriceColumns& p, Arguments a) -> Lines {
+                            return {zigzag(p.closes, float_argument(a, 0))};
+                        })),
+        overlay_row("psar", "Parabolic SAR", none, "psar", "Parabolic SAR", {dots("SAR", "#FF9800", 2.0)},
+                    computed(high_low,
+                        [](const PriceColumns& p, Arguments) -> Lines {
+                            return {psar(p.highs, p.lows)};
+                        })),
         overlay_row("ichimoku", "Ichimoku Cloud", none, "ichimoku", "Ichimoku",
                     {line("Tenkan", "#2196F3"), line("Kijun", "#ef5350"), line("Senkou A", "#26a69a80"),
-                     cloud("Senkou B", "#26a69a20", "#ef535020"), line("Chikou", "#9C27B080")}),
+                     cloud("Senkou B", "#26a69a20", "#ef535020"), line("Chikou", "#9C27B080")},
+                    computed(high_low_close,
+                        [](const PriceColumns& p, Arguments) -> Lines {
+                            return to_lines(ichimoku(p.highs, p.lows, p.closes));
+                        })),
         overlay_row("pivot_points", "Pivot Points", none, "pp", "Pivot Points",
                     {line("PP", "#787b86"), dashed("R1", "#ef5350"), dashed("R2", "#ef5350"),
                      dashed("R3", "#ef5350"), dashed("S1", "#26a69a"), dashed("S2", "#26a69a"),
-                     dashed("S3", "#26a69a")}),
+                     dashed("S3", "#26a69a")},
+                    computed(column::high | column::low | column::close | column::timestamp,
+                        [](const PriceColumns& p, Arguments) -> Lines {
+                            return to_lines(pivot_points(p.highs, p.lows, p.closes, p.timestamps));
+                        })),
         overlay_row("chande_kroll_stop", "Chande Kroll Stop", none, "cks", "Chande Kroll Stop",
-                    {dashed("Stop Long", "#26a69a"), dashed("Stop Short", "#ef5350")}),
+                    {dashed("Stop Long", "#26a69a"), dashed("Stop Short", "#ef5350")},
+                    computed(high_low_close,
+                        [](const PriceColumns& p, Arguments) -> Lines {
+                            return to_lines(chande_kroll_stop(p.highs, p.lows, p.closes));
+                        })),
 
         // Volume indicators.
-        pane_row("obv", "On Balance Volume", none, "obv", "OBV", 0.12, auto_range, {}, {line("OBV", "#2196F3")}),
+        pane_row("obv", "On Balance Volume", none, "obv", "OBV", 0.12, auto_range, {}, {line("OBV", "#2196F3")},
+                 computed(close_volume,
+                     [](const PriceColumns& p, Arguments) -> Lines {
+                         return {obv(p.closes, p.volumes)};
+                     })),
         pane_row("ad_line", "Accumulation/Distribution Line", none, "ad", "A/D Line", 0.12, auto_range, {},
-                 {line("A/D", "#FF9800")}),
-        pane_row("vpt", "Volume Price Trend", none, "vpt", "VPT", 0.12, auto_range, {}, {line("VPT", "#9C27B0")}),
-        pane_row("nvi", "Negative Volume Index", none, "nvi", "NVI", 0.12, auto_range, {}, {line("NVI", "#ef5350")}),
-        pane_row("pvi", "Positive Volume Index", none, "pvi", "PVI", 0.12, auto_range, {}, {line("PVI", "#26a69a")}),
-        overlay_row("vwap", "VWAP", none, "vwap", "VWAP", {line("VWAP", "#FF9800", 1.5)}),
+                 {line("A/D", "#FF9800")},
+                 computed(hlcv,
+                     [](const PriceColumns& p, Arguments) -> Lines {
+                         return {ad_line(p.highs, p.lows, p.closes, p.volumes)};
+                     })),
+        pane_row("vpt", "Volume Price Trend", none, "vpt", "VPT", 0.12, auto_range, {}, {line("VPT", "#9C27B0")},
+                 computed(close_volume,
+                     [](const PriceColumns& p, Arguments) -> Lines {
+                         return {vpt(p.closes, p.volumes)};
+                     })),
+        pane_row("nvi", "Negative Volume Index", none, "nvi", "NVI", 0.12, auto_range, {}, {line("NVI", "#ef5350")},
+                 computed(close_volume,
+                     [](const PriceColumns& p, Arguments) -> Lines {
+                         return {nvi(p.closes, p.volumes)};
+                     })),
+        pane_row("pvi", "Positive Volume Index", none, "pvi", "PVI", 0.12, auto_range, {}, {line("PVI", "#26a69a")},
+                 computed(close_volume,
+                     [](const PriceColumns& p, Arguments) -> Lines {
+                         return {pvi(p.closes, p.volumes)};
+                     })),
+        overlay_row("vwap", "VWAP", none, "vwap", "VWAP", {line("VWAP", "#FF9800", 1.5)},
+                    computed(column::high | column::low | column::close | column::volume | column::timestamp,
+                        [](const PriceColumns& p, Arguments) -> Lines {
+                            return {vwap(p.highs, p.lows, p.closes, p.volumes, p.timestamps)};
+                        })),
         pane_row("chaikin_oscillator", "Chaikin Oscillator", none, "cho", "Chaikin Oscillator", 0.15,
-                 symmetric_range, {zero_level()}, {line("CO", "#2196F3")}),
+                 symmetric_range, {zero_level()}, {line("CO", "#2196F3")},
+                 computed(hlcv,
+                     [](const PriceColumns& p, Arguments) -> Lines {
+                         return {chaikin_oscillator(p.highs, p.lows, p.closes, p.volumes)};
+                     })),
         pane_row("cmf", "Chaikin Money Flow", period, "cmf_{period}", "CMF {period}", 0.15, fixed_range(-1, 1),
-                 {zero_level()}, {line("CMF", "#26a69a")}),
+                 {zero_level()}, {line("CMF", "#26a69a")},
+                 computed(hlcv,
+                     [](const PriceColumns& p, Arguments a) -> Lines {
+                         return {cmf(p.highs, p.lows, p.closes, p.volumes, period_of(a))};
+                     })),
         pane_row("mfi", "Money Flow Index", period, "mfi_{period}", "MFI {period}", 0.15, fixed_range(0, 100),
                  {dashed_level(80, "#ef5350").with_label("Overbought"),
                   dashed_level(20, "#26a69a").with_label("Oversold")},
-                 {line("MFI", "#9C27B0")}),
+                 {line("MFI", "#9C27B0")},
+                 computed(hlcv,
+                     [](const PriceColumns& p, Arguments a) -> Lines {
+                         return {mfi(p.highs, p.lows, p.closes, p.volumes, period_of(a))};
+                     })),
         pane_row("eom", "Ease of Movement", period, "eom_{period}", "EOM {period}", 0.15, symmetric_range,
-                 {zero_level()}, {line("EOM", "#4CAF50")}),
+                 {zero_level()}, {line("EOM", "#4CAF50")},
+                 computed(high_low_volume,
+                     [](const PriceColumns& p, Arguments a) -> Lines {
+                         return {eom(p.highs, p.lows, p.volumes, period_of(a))};
+                     })),
         pane_row("force_index", "Force Index", period, "fi_{period}", "Force {period}", 0.15, symmetric_range,
-                 {zero_level()}, {line("Force", "#E91E63")}),
+                 {zero_level()}, {line("Force", "#E91E63")},
+                 computed(close_volume,
+                     [](const PriceColumns& p, Arguments a) -> Lines {
+                         return {force_index(p.closes, p.volumes, period_of(a))};
+                     })),
 
         // Trend strength and volatility.
         pane_row("adx", "Average Directional Index", period, "adx_{period}", "ADX {period}", 0.15,
                  fixed_range(0, 100), {dotted_level(25, "#787b86")},
-                 {line("ADX", "#9C27B0", 2.0), line("+DI", "#26a69a"), line("-DI", "#ef5350")}),
+                 {line("ADX", "#9C27B0", 2.0), line("+DI", "#26a69a"), line("-DI", "#ef5350")},
+                 computed(high_low_close,
+                     [](const PriceColumns& p, Arguments a) -> Lines {
+                         return to_lines(adx(p.highs, p.lows, p.closes, period_of(a)));
+                     })),
         pane_row("aroon", "Aroon", period, "aroon_{period}", "Aroon {period}", 0.15, fixed_range(0, 100),
                  {dotted_level(70, "#787b86"), dotted_level(30, "#787b86")},
-                 {line("Up", "#26a69a"), line("Down", "#ef5350")}),
+                 {line("Up", "#26a69a"), line("Down", "#ef5350")},
+                 computed(high_low,
+                     [](const PriceColumns& p, Arguments a) -> Lines {
+                         return to_lines(aroon(p.highs, p.lows, period_of(a)));
+                     })),
         pane_row("aroon_oscillator", "Aroon Oscillator", period, "aroon_osc_{period}", "Aroon Osc {period}", 0.15,
-                 fixed_range(-100, 100), {zero_level()}, {line("AO", "#2196F3")}),
+                 fixed_range(-100, 100), {zero_level()}, {line("AO", "#2196F3")},
+                 computed(high_low,
+                     [](const PriceColumns& p, Arguments a) -> Lines {
+                         return {aroon_oscillator(p.highs, p.lows, period_of(a))};
+                     })),
         pane_row("vortex", "Vortex Indicator", period, "vortex_{period}", "Vortex {period}", 0.15, auto_range,
-                 {dotted_level(1, "#787b86")}, {line("VI+", "#26a69a"), line("VI-", "#ef5350")}),
+                 {dotted_level(1, "#787b86")}, {line("VI+", "#26a69a"), line("VI-", "#ef5350")},
+                 computed(high_low_close,
+                     [](const PriceColumns& p, Arguments a) -> Lines {
+                         return to_lines(vortex(p.highs, p.lows, p.closes, period_of(a)));
+                     })),
         pane_row("choppiness", "Choppiness Index", period, "chop_{period}", "Choppiness {period}", 0.15,
                  fixed_range(0, 100),
                  {dashed_level(61.8, "#ef5350").with_label("Choppy"),
                   dashed_level(38.2, "#26a69a").with_label("Trending")},
-                 {line("CHOP", "#2196F3")}),
+                 {line("CHOP", "#2196F3")},
+                 computed(high_low_close,
+                     [](const PriceColumns& p, Arguments a) -> Lines {
+                         return {choppiness(p.highs, p.lows, p.closes, period_of(a))};
+                     })),
         pane_row("qstick", "QStick", period, "qstick_{period}", "Qstick {period}", 0.15, symmetric_range,
-                 {zero_level()}, {histogram("Qstick", "#26a69a", "#ef5350")}),
+                 {zero_level()}, {histogram("Qstick", "#26a69a", "#ef5350")},
+                 computed(open_close,
+                     [](const PriceColumns& p, Arguments a) -> Lines {
+                         return {qstick(p.opens, p.closes, period_of(a))};
+                     })),
         pane_row("linear_regression_slope", "Linear Regression Slope", period, "linreg_slope_{period}",
-                 "LinReg Slope {period}", 0.12, symmetric_range, {zero_level()}, {line("Slope", "#2196F3")}),
+                 "LinReg Slope {period}", 0.12, symmetric_range, {zero_level()}, {line("Slope", "#2196F3")},
+                 from_closes<linear_regression_slope>()),
         pane_row("atr", "Average True Range", period, "atr_{period}", "ATR {period}", 0.12, auto_range, {},
-                 {line("ATR", "#FF9800")}),
+                 {line("ATR", "#FF9800")},
+                 computed(high_low_close,
+                     [](const PriceColumns& p, Arguments a) -> Lines {
+                         return {atr(p.highs, p.lows, p.closes, period_of(a))};
+                     })),
         pane_row("stddev", "Standard Deviation", period, "stddev_{period}", "StdDev {period}", 0.12, auto_range, {},
-                 {line("StdDev", "#9C27B0")}),
+                 {line("StdDev", "#9C27B0")}, from_closes<stddev>()),
         pane_row("historical_volatility", "Historical Volatility", period, "hv_{period}", "HV {period}", 0.12,
-                 auto_range, {}, {line("HV", "#FF9800")}),
+                 auto_range, {}, {line("HV", "#FF9800")}, from_closes<historical_volatility>()),
         pane_row("ulcer_index", "Ulcer Index", period, "ulcer_{period}", "Ulcer {period}", 0.12, auto_range, {},
-                 {line("UI", "#ef5350")}),
+                 {line("UI", "#ef5350")}, from_closes<ulcer_index>()),
         pane_row("mass_index", "Mass Index", none, "mass", "Mass Index", 0.15, auto_range,
                  {dashed_level(27, "#ef5350").with_label("Bulge"), dotted_level(26.5, "#787b86")},
-                 {line("Mass", "#9C27B0")}),
+                 {line("Mass", "#9C27B0")},
+                 computed(high_low,
+                     [](const PriceColumns& p, Arguments) -> Lines {
+                         return {mass_index(p.highs, p.lows)};
+                     })),
     };
 }
 

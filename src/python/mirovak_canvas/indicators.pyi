@@ -7,8 +7,35 @@ from numpy.typing import ArrayLike, NDArray
 
 Values = NDArray[np.float64]
 
+class AdxResult(NamedTuple):
+    adx: Values
+    plus_di: Values
+    minus_di: Values
+
+class AroonResult(NamedTuple):
+    up: Values
+    down: Values
+
+class AtrBandsResult(NamedTuple):
+    middle: Values
+    upper: Values
+    lower: Values
+
+class BollingerFilledResult(NamedTuple):
+    middle: Values
+    upper: Values
+    lower: Values
+
 class BollingerResult(NamedTuple):
     middle: Values
+    upper: Values
+    lower: Values
+
+class ChandeKrollStopResult(NamedTuple):
+    stop_long: Values
+    stop_short: Values
+
+class DonchianResult(NamedTuple):
     upper: Values
     lower: Values
 
@@ -16,9 +43,26 @@ class ElderRayResult(NamedTuple):
     bull: Values
     bear: Values
 
+class EnvelopesResult(NamedTuple):
+    middle: Values
+    upper: Values
+    lower: Values
+
 class FisherTransformResult(NamedTuple):
     fisher: Values
     signal: Values
+
+class IchimokuResult(NamedTuple):
+    tenkan: Values
+    kijun: Values
+    senkou_a: Values
+    senkou_b: Values
+    chikou: Values
+
+class KeltnerResult(NamedTuple):
+    middle: Values
+    upper: Values
+    lower: Values
 
 class KstResult(NamedTuple):
     kst: Values
@@ -33,6 +77,19 @@ class MacdResult(NamedTuple):
     macd: Values
     signal: Values
     histogram: Values
+
+class PivotPointsResult(NamedTuple):
+    pp: Values
+    r1: Values
+    r2: Values
+    r3: Values
+    s1: Values
+    s2: Values
+    s3: Values
+
+class PriceChannelResult(NamedTuple):
+    upper: Values
+    lower: Values
 
 class RviResult(NamedTuple):
     rvi: Values
@@ -50,6 +107,10 @@ class StochasticResult(NamedTuple):
     k: Values
     d: Values
 
+class SupertrendResult(NamedTuple):
+    supertrend: Values
+    direction: Values
+
 class TrixResult(NamedTuple):
     trix: Values
     signal: Values
@@ -57,6 +118,10 @@ class TrixResult(NamedTuple):
 class TsiResult(NamedTuple):
     tsi: Values
     signal: Values
+
+class VortexResult(NamedTuple):
+    vi_plus: Values
+    vi_minus: Values
 
 def sma(close: ArrayLike, period: int) -> Values:
     """Simple Moving Average"""
@@ -134,3 +199,73 @@ def balance_of_power(open: ArrayLike, high: ArrayLike, low: ArrayLike, close: Ar
     """Balance of Power"""
 def bollinger(close: ArrayLike, period: int, multiplier: float) -> BollingerResult:
     """Bollinger Bands"""
+def bollinger_filled(close: ArrayLike, period: int) -> BollingerFilledResult:
+    """Bollinger Bands with filled cloud"""
+def keltner(high: ArrayLike, low: ArrayLike, close: ArrayLike, period: int) -> KeltnerResult:
+    """Keltner Channel"""
+def donchian(high: ArrayLike, low: ArrayLike, period: int) -> DonchianResult:
+    """Donchian Channel"""
+def envelopes(close: ArrayLike, period: int, percent: float) -> EnvelopesResult:
+    """Envelopes"""
+def atr_bands(high: ArrayLike, low: ArrayLike, close: ArrayLike, period: int, multiplier: float) -> AtrBandsResult:
+    """ATR Bands"""
+def price_channel(high: ArrayLike, low: ArrayLike, period: int) -> PriceChannelResult:
+    """Price Channel"""
+def supertrend(high: ArrayLike, low: ArrayLike, close: ArrayLike, period: int, multiplier: float) -> SupertrendResult:
+    """Supertrend"""
+def zigzag(close: ArrayLike, deviation: float) -> Values:
+    """ZigZag"""
+def psar(high: ArrayLike, low: ArrayLike) -> Values:
+    """Parabolic SAR"""
+def ichimoku(high: ArrayLike, low: ArrayLike, close: ArrayLike) -> IchimokuResult:
+    """Ichimoku Cloud"""
+def pivot_points(high: ArrayLike, low: ArrayLike, close: ArrayLike, timestamp: ArrayLike) -> PivotPointsResult:
+    """Pivot Points"""
+def chande_kroll_stop(high: ArrayLike, low: ArrayLike, close: ArrayLike) -> ChandeKrollStopResult:
+    """Chande Kroll Stop"""
+def obv(close: ArrayLike, volume: ArrayLike) -> Values:
+    """On Balance Volume"""
+def ad_line(high: ArrayLike, low: ArrayLike, close: ArrayLike, volume: ArrayLike) -> Values:
+    """Accumulation/Distribution Line"""
+def vpt(close: ArrayLike, volume: ArrayLike) -> Values:
+    """Volume Price Trend"""
+def nvi(close: ArrayLike, volume: ArrayLike) -> Values:
+    """Negative Volume Index"""
+def pvi(close: ArrayLike, volume: ArrayLike) -> Values:
+    """Positive Volume Index"""
+def vwap(high: ArrayLike, low: ArrayLike, close: ArrayLike, volume: ArrayLike, timestamp: ArrayLike) -> Values:
+    """VWAP"""
+def chaikin_oscillator(high: ArrayLike, low: ArrayLike, close: ArrayLike, volume: ArrayLike) -> Values:
+    """Chaikin Oscillator"""
+def cmf(high: ArrayLike, low: ArrayLike, close: ArrayLike, volume: ArrayLike, period: int) -> Values:
+    """Chaikin Money Flow"""
+def mfi(high: ArrayLike, low: ArrayLike, close: ArrayLike, volume: ArrayLike, period: int) -> Values:
+    """Money Flow Index"""
+def eom(high: ArrayLike, low: ArrayLike, volume: ArrayLike, period: int) -> Values:
+    """Ease of Movement"""
+def force_index(close: ArrayLike, volume: ArrayLike, period: int) -> Values:
+    """Force Index"""
+def adx(high: ArrayLike, low: ArrayLike, close: ArrayLike, period: int) -> AdxResult:
+    """Average Directional Index"""
+def aroon(high: ArrayLike, low: ArrayLike, period: int) -> AroonResult:
+    """Aroon"""
+def aroon_oscillator(high: ArrayLike, low: ArrayLike, period: int) -> Values:
+    """Aroon Oscillator"""
+def vortex(high: ArrayLike, low: ArrayLike, close: ArrayLike, period: int) -> VortexResult:
+    """Vortex Indicator"""
+def choppiness(high: ArrayLike, low: ArrayLike, close: ArrayLike, period: int) -> Values:
+    """Choppiness Index"""
+def qstick(open: ArrayLike, close: ArrayLike, period: int) -> Values:
+    """QStick"""
+def linear_regression_slope(close: ArrayLike, period: int) -> Values:
+    """Linear Regression Slope"""
+def atr(high: ArrayLike, low: ArrayLike, close: ArrayLike, period: int) -> Values:
+    """Average True Range"""
+def stddev(close: ArrayLike, period: int) -> Values:
+    """Standard Deviation"""
+def historical_volatility(close: ArrayLike, period: int) -> Values:
+    """Historical Volatility"""
+def ulcer_index(close: ArrayLike, period: int) -> Values:
+    """Ulcer Index"""
+def mass_index(high: ArrayLike, low: ArrayLike) -> Values:
+    """Mass Index"""

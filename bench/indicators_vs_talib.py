@@ -20,6 +20,29 @@ try:
 except ImportError:  # the benchmark still times ours
     talib = None
 
+
+# TA-Lib compositions of indicators TA-Lib has no single call for.
+def bands(middle, width):
+    return middle, middle + width, middle - width
+
+
+def envelopes(middle, fraction):
+    return middle, middle * (1 + fraction), middle * (1 - fraction)
+
+
+def ichimoku(h, l, c):
+    def mid(p):
+        return (talib.MAX(h, p) + talib.MIN(l, p)) / 2
+
+    return mid(9), mid(26), (mid(9) + mid(26)) / 2, mid(52), c
+
+
+def vortex(h, l, c, p):
+    ranges = talib.SUM(talib.TRANGE(h, l, c), p)
+    plus = np.abs(h - np.concatenate([[np.nan], l[:-1]]))
+    minus = np.abs(l - np.concatenate([[np.nan], h[:-1]]))
+    return talib.SUM(plus, p) / ranges, talib.SUM(minus, p) / ranges
+
 P = {"period": 14}
 
 # function: (parameters, TA-Lib equivalent taking (o, h, l, c, v) or None)
@@ -63,17 +86,19 @@ CASES = {
     "balance_of_power": ({}, lambda o, h, l, c, v: talib.BOP(o, h, l, c)),
     "bollinger": ({"period": 20, "multiplier": 2.0}, lambda o, h, l, c, v: talib.BBANDS(c, 20, 2, 2, 0)),
     "bollinger_filled": ({"period": 20}, lambda o, h, l, c, v: talib.BBANDS(c, 20, 2, 2, 0)),
-    "keltner": ({"period": 20}, None),
+    "keltner": ({"period": 20}, lambda o, h, l, c, v: bands(talib.EMA(c, 20), 2 * talib.ATR(h, l, c, 20))),
     "donchian": ({"period": 20}, lambda o, h, l, c, v: (talib.MAX(h, 20), talib.MIN(l, 20))),
-    "envelopes": ({"period": 20, "percent": 2.5}, lambda o, h, l, c, v: talib.SMA(c, 20)),
-    "atr_bands": ({"period": 14, "multiplier": 2.0}, None),
+    "envelopes": ({"period": 20, "percent": 2.5}, lambda o, h, l, c, v: envelopes(talib.SMA(c, 20), 0.025)),
+    "atr_bands": ({"period": 14, "multiplier": 2.0},
+                  lambda o, h, l, c, v: bands(talib.SMA(c, 14), 2 * talib.ATR(h, l, c, 14))),
     "price_channel": ({"period": 20}, lambda o, h, l, c, v: (talib.MAX(h, 20), talib.MIN(l, 20))),
     "supertrend": ({"period": 10, "multiplier": 3.0}, None),
     "zigzag": ({"deviation": 5.0}, None),
     "psar": ({}, lambda o, h, l, c, v: talib.SAR(h, l, 0.02, 0.2)),
-    "ichimoku": ({}, None),
+    "ichimoku": ({}, lambda o, h, l, c, v: ichimoku(h, l, c)),
     "pivot_points": ({}, None),
-    "chande_kroll_stop": ({}, None),
+    "chande_kroll_stop": ({}, lambda o, h, l, c, v: (talib.MAX(talib.MAX(h, 10) - talib.ATR(h, l, c, 10), 9),
+                                                     talib.MIN(talib.MIN(l, 10) + talib.ATR(h, l, c, 10), 9))),
     "obv": ({}, lambda o, h, l, c, v: talib.OBV(c, v)),
     "ad_line": ({}, lambda o, h, l, c, v: talib.AD(h, l, c, v)),
     "vpt": ({}, None),
@@ -81,22 +106,25 @@ CASES = {
     "pvi": ({}, None),
     "vwap": ({}, None),
     "chaikin_oscillator": ({}, lambda o, h, l, c, v: talib.ADOSC(h, l, c, v, 3, 10)),
-    "cmf": ({"period": 20}, None),
+    "cmf": ({"period": 20}, lambda o, h, l, c, v: talib.SUM(((c - l) - (h - c)) / (h - l) * v, 20) / talib.SUM(v, 20)),
     "mfi": (P, lambda o, h, l, c, v: talib.MFI(h, l, c, v, 14)),
-    "eom": (P, None),
-    "force_index": ({"period": 13}, None),
+    "eom": (P, lambda o, h, l, c, v: talib.SMA(np.diff(talib.MEDPRICE(h, l), prepend=np.nan) * (h - l) * 1e8 / v, 14)),
+    "force_index": ({"period": 13}, lambda o, h, l, c, v: talib.EMA(np.diff(c, prepend=np.nan) * v, 13)),
     "adx": (P, lambda o, h, l, c, v: (talib.ADX(h, l, c, 14), talib.PLUS_DI(h, l, c, 14), talib.MINUS_DI(h, l, c, 14))),
     "aroon": (P, lambda o, h, l, c, v: talib.AROON(h, l, 14)),
     "aroon_oscillator": (P, lambda o, h, l, c, v: talib.AROONOSC(h, l, 14)),
-    "vortex": (P, None),
-    "choppiness": (P, None),
-    "qstick": (P, None),
+    "vortex": (P, lambda o, h, l, c, v: vortex(h, l, c, 14)),
+    "choppiness": (P, lambda o, h, l, c, v: 100 * np.log10(talib.SUM(talib.TRANGE(h, l, c), 14)
+                                                           / (talib.MAX(h, 14) - talib.MIN(l, 14))) / np.log10(14)),
+    "qstick": (P, lambda o, h, l, c, v: talib.SMA(c - o, 14)),
     "linear_regression_slope": (P, lambda o, h, l, c, v: talib.LINEARREG_SLOPE(c, 14)),
     "atr": (P, lambda o, h, l, c, v: talib.ATR(h, l, c, 14)),
     "stddev": (P, lambda o, h, l, c, v: talib.STDDEV(c, 14, 1)),
-    "historical_volatility": ({"period": 20}, None),
-    "ulcer_index": (P, None),
-    "mass_index": ({}, None),
+    "historical_volatility": ({"period": 20}, lambda o, h, l, c, v: 100 * np.sqrt(252 * 20 / 19)
+                              * talib.STDDEV(np.log(c / np.concatenate([[np.nan], c[:-1]])), 20, 1)),
+    "ulcer_index": (P, lambda o, h, l, c, v: np.sqrt(talib.SMA((100 * (c - talib.MAX(c, 14)) / talib.MAX(c, 14)) ** 2,
+                                                               14))),
+    "mass_index": ({}, lambda o, h, l, c, v: talib.SUM(talib.EMA(h - l, 9) / talib.EMA(talib.EMA(h - l, 9), 9), 25)),
 }
 
 CHART_EXTRA = {name: {"color": "#2196F3"} for name in

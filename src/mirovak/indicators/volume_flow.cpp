@@ -1,32 +1,41 @@
 #include "mirovak/indicators/volume_flow.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 #include "mirovak/indicators/money_flow.hpp"
-#include "mirovak/indicators/window/in_place.hpp"
 #include "mirovak/indicators/window/rolling_sum.hpp"
 #include "mirovak/indicators/window/smoothing.hpp"
-#include "mirovak/indicators/window/valid_run.hpp"
 
 namespace mirovak::indicators {
 
 namespace {
 
-// Running total of contribution(i) for every bar (compensated, so a long
-// history does not drift); see the header for bars without a contribution.
-template <typename Contribution>
-Series cumulative(std::size_t size, Contribution contribution) {
-    Series result = missing_series(size);
+// Calls visit(i, total) with the running total of contribution(i) at every
+// bar that has a contribution (compensated, so a long history does not
+// drift); see the header for bars without one.
+template <typename Contribution, typename Visit>
+void accumulate(std::size_t size, Contribution contribution, Visit visit) {
     window::CompensatedSum total;
     for (std::size_t i = 0; i < size; ++i) {
         const double term = contribution(i);
         if (!std::isfinite(term)) continue;
         total.add(term);
-        result[i] = total.value();
+        visit(i, total.value());
     }
+}
+
+template <typename Contribution>
+Series cumulative(std::size_t size, Contribution contribution) {
+    Series result = missing_series(size);
+    accumulate(size, contribution, [&](std::size_t i, double total) { result[i] = total; });
     return result;
 }
+
+// The accumulation/distribution line's contribution of bar i.
+struct MoneyFlowVolume {
+    std::span<const double> highs, lows, closes, volumes;
+    double operator()(std::size_t i) const { return close_location(highs[i], lows[i], closes[i]) * volumes[i]; }
+};
 
 // The index times the close's relative change on the bars `moves` selects.
 template <typename Moves>
@@ -62,9 +71,7 @@ Series obv(std::span<const double> closes, std::span<const double> volumes) {
 
 Series ad_line(std::span<const double> highs, std::span<const double> lows, std::span<const double> closes,
                std::span<const double> volumes) {
-    return cumulative(closes.size(), [&](std::size_t i) {
-        return close_location(highs[i], lows[i], closes[i]) * volumes[i];
-    });
+    return cumulative(closes.size(), MoneyFlowVolume{highs, lows, closes, volumes});
 }
 
 Series vpt(std::span<const double> closes, std::span<const double> volumes) {
@@ -86,12 +93,24 @@ Series pvi(std::span<const double> closes, std::span<const double> volumes) {
 
 Series chaikin_oscillator(std::span<const double> highs, std::span<const double> lows,
                           std::span<const double> closes, std::span<const double> volumes) {
-    const Series line = ad_line(highs, lows, closes, volumes);
-    Series result = window::combined_with(window::ema_first_seeded(line, 3), window::ema_first_seeded(line, 10),
-                                          [](double fast, double slow) { return fast - slow; });
-    // The slow average has its full span from the tenth value of the line on.
-    const std::size_t first = std::min(window::first_valid(line) + 9, line.size());
-    std::fill(result.begin(), result.begin() + static_cast<std::ptrdiff_t>(first), missing_value);
+    // Both averages follow the line as it is accumulated, seeded with its
+    // first value; a bar without a line value leaves them as they were.
+    Series result = missing_series(closes.size());
+    constexpr double fast_factor = 2.0 / (3.0 + 1.0);
+    constexpr double slow_factor = 2.0 / (10.0 + 1.0);
+    double fast = 0.0;
+    double slow = 0.0;
+    std::size_t count = 0;
+    accumulate(closes.size(), MoneyFlowVolume{highs, lows, closes, volumes}, [&](std::size_t i, double line) {
+        if (count++ == 0) {
+            fast = slow = line;
+        } else {
+            fast = fast + fast_factor * (line - fast);
+            slow = slow + slow_factor * (line - slow);
+        }
+        // The slow average spans its full period from the tenth value on.
+        if (count >= 10) result[i] = fast - slow;
+    });
     return result;
 }
 

@@ -32,7 +32,7 @@ Series nvi(std::span<const double> closes, std::span<const double> volumes);
 Series pvi(std::span<const double> closes, std::span<const double> volumes);
 
 // EMA3 - EMA10 of the accumulation/distribution line, both seeded with its
-// first value; first value at 9.
+// first value; first value at 9. Bars missing from the line are skipped.
 Series chaikin_oscillator(std::span<const double> highs, std::span<const double> lows,
                           std::span<const double> closes, std::span<const double> volumes);
 

@@ -24,17 +24,23 @@ Series calculate_ema(std::span<const double> values, std::uint64_t period) {
 Series wma(std::span<const double> closes, std::uint64_t period) { return window::wma(closes, period); }
 
 Series dema(std::span<const double> closes, std::uint64_t period) {
-    const Series first = window::ema(closes, period);
-    const Series second = window::ema(first, period);
-    return combine(first, second, [](double e1, double e2) { return 2.0 * e1 - e2; });
+    window::EmaStage first(period), second(period);
+    Series result = reserved_series(closes.size());
+    for (double close : closes) {
+        const double e1 = first.push(close);
+        result.push_back(2.0 * e1 - second.push(e1));
+    }
+    return result;
 }
 
 Series tema(std::span<const double> closes, std::uint64_t period) {
-    const Series first = window::ema(closes, period);
-    const Series second = window::ema(first, period);
-    const Series third = window::ema(second, period);
-    Series result(closes.size());
-    for (std::size_t i = 0; i < closes.size(); ++i) result[i] = 3.0 * first[i] - 3.0 * second[i] + third[i];
+    window::EmaStage first(period), second(period), third(period);
+    Series result = reserved_series(closes.size());
+    for (double close : closes) {
+        const double e1 = first.push(close);
+        const double e2 = second.push(e1);
+        result.push_back(3.0 * e1 - 3.0 * e2 + third.push(e2));
+    }
     return result;
 }
 

@@ -81,7 +81,7 @@ Series williams_r(std::span<const double> highs, std::span<const double> lows, s
 Series cci(std::span<const double> highs, std::span<const double> lows, std::span<const double> closes,
            std::uint64_t period) {
     const std::size_t size = closes.size();
-    Series typical(size);
+    Series typical = new_series(size);
     for (std::size_t i = 0; i < size; ++i) typical[i] = (highs[i] + lows[i] + closes[i]) / 3.0;
     const Series average = window::rolling_mean(typical, period);
     Series result = missing_series(size);
@@ -135,7 +135,7 @@ Series ultimate_oscillator(std::span<const double> highs, std::span<const double
                        [](double b, double r) { return r == 0.0 ? missing_value : b / r; });
     };
     const Series a7 = average(7), a14 = average(14), a28 = average(28);
-    Series result(size);
+    Series result = new_series(size);
     for (std::size_t i = 0; i < size; ++i) result[i] = 100.0 * ((4.0 * a7[i]) + (2.0 * a14[i]) + a28[i]) / 7.0;
     return result;
 }
@@ -143,7 +143,7 @@ Series ultimate_oscillator(std::span<const double> highs, std::span<const double
 Series connors_rsi(std::span<const double> closes) {
     const std::size_t size = closes.size();
     constexpr std::size_t rank_window = 100;
-    Series streak(size, 0.0);
+    Series streak = new_series(size);
     Series returns = missing_series(size);
     for (std::size_t i = 1; i < size; ++i) {
         const double previous = streak[i - 1];

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "mirovak/indicators/series.hpp"
 #include "mirovak/model/bar.hpp"
 
 namespace mirovak::indicators {
@@ -42,8 +43,8 @@ public:
     BarColumns(std::span<const Bar> bars, ColumnSet wanted) : count_(bars.size()) {
         auto take = [&](ColumnSet flag, std::vector<double>& column, auto field) {
             if ((wanted & flag) == 0) return;
-            column.resize(bars.size());
-            for (std::size_t i = 0; i < bars.size(); ++i) column[i] = bars[i].*field;
+            column = reserved_series(bars.size());
+            for (const Bar& bar : bars) column.push_back(bar.*field);
         };
         take(column::open, opens_, &Bar::open);
         take(column::high, highs_, &Bar::high);

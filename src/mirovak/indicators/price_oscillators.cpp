@@ -15,7 +15,7 @@ Series pgo(std::span<const double> highs, std::span<const double> lows, std::spa
            std::uint64_t period) {
     const Series average = window::rolling_mean(closes, period);
     const Series range = window::ema(window::true_range(highs, lows, closes), period);
-    Series result(closes.size());
+    Series result = new_series(closes.size());
     for (std::size_t i = 0; i < closes.size(); ++i) {
         result[i] = range[i] == 0.0 ? missing_value : (closes[i] - average[i]) / range[i];
     }
@@ -49,7 +49,7 @@ Series accelerator_oscillator(std::span<const double> highs, std::span<const dou
 
 Series balance_of_power(std::span<const double> opens, std::span<const double> highs,
                         std::span<const double> lows, std::span<const double> closes) {
-    Series result(closes.size());
+    Series result = new_series(closes.size());
     for (std::size_t i = 0; i < closes.size(); ++i) {
         const double range = highs[i] - lows[i];
         result[i] = range == 0.0 ? 0.0 : (closes[i] - opens[i]) / range;

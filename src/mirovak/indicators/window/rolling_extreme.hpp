@@ -1,6 +1,7 @@
 #pragma once
-// Highest and lowest value of each window with a monotonic deque: every value
-// enters and leaves the deque once, so the cost does not grow with the period.
+// Highest and lowest value of each window, at a cost that does not grow with
+// the period: the indices with a monotonic deque (every value enters and
+// leaves it once), the values by blocks (see the source).
 
 #include <cstddef>
 #include <span>

@@ -15,7 +15,7 @@ Series shift(std::span<const double> values, std::ptrdiff_t lag);
 // result[i] = operation(a[i], b[i]) over two series of equal length.
 template <typename Operation>
 Series combine(std::span<const double> a, std::span<const double> b, Operation operation) {
-    Series result(a.size());
+    Series result = new_series(a.size());
     for (std::size_t i = 0; i < a.size(); ++i) result[i] = operation(a[i], b[i]);
     return result;
 }
@@ -23,7 +23,7 @@ Series combine(std::span<const double> a, std::span<const double> b, Operation o
 // result[i] = operation(values[i]).
 template <typename Operation>
 Series transform(std::span<const double> values, Operation operation) {
-    Series result(values.size());
+    Series result = new_series(values.size());
     for (std::size_t i = 0; i < values.size(); ++i) result[i] = operation(values[i]);
     return result;
 }

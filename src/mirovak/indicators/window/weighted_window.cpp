@@ -69,9 +69,11 @@ RegressionSeries linear_regression(std::span<const double> values, std::size_t p
     const double sum_x = n * (n - 1.0) / 2.0;
     const double sum_xx = (n - 1.0) * n * (2.0 * n - 1.0) / 6.0;
     const double denominator = n * sum_xx - sum_x * sum_x;  // 0 only for period 1
+    const double inverse = denominator == 0.0 ? 0.0 : 1.0 / denominator;
+    const double inverse_n = 1.0 / n;
     for_each_position_weighted_window(values, period, [&](std::size_t i, double sum, double weighted) {
-        const double slope = denominator == 0.0 ? 0.0 : (n * weighted - sum_x * sum) / denominator;
-        const double intercept = (sum - slope * sum_x) / n;
+        const double slope = (n * weighted - sum_x * sum) * inverse;
+        const double intercept = (sum - slope * sum_x) * inverse_n;
         result.slope[i] = slope;
         result.value[i] = intercept + slope * (n - 1.0);
     });

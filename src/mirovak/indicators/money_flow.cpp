@@ -2,16 +2,11 @@
 
 #include <cmath>
 
-#include "mirovak/indicators/window/rolling_sum.hpp"
+#include "mirovak/indicators/ratio.hpp"
 #include "mirovak/indicators/window/in_place.hpp"
+#include "mirovak/indicators/window/rolling_sum.hpp"
 
 namespace mirovak::indicators {
-
-namespace {
-
-double ratio(double a, double b) noexcept { return b == 0.0 ? missing_value : a / b; }
-
-}  // namespace
 
 double close_location(double high, double low, double close) noexcept {
     const double range = high - low;
@@ -22,7 +17,7 @@ double close_location(double high, double low, double close) noexcept {
 
 Series cmf(std::span<const double> highs, std::span<const double> lows, std::span<const double> closes,
            std::span<const double> volumes, std::uint64_t period) {
-    Series flows(closes.size());
+    Series flows = missing_series(closes.size());
     for (std::size_t i = 0; i < flows.size(); ++i) flows[i] = close_location(highs[i], lows[i], closes[i]) * volumes[i];
     return window::combined_with(window::rolling_sum(flows, period), window::rolling_sum(volumes, period), ratio);
 }

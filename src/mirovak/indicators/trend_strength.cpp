@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "mirovak/indicators/ratio.hpp"
 #include "mirovak/indicators/window/in_place.hpp"
 #include "mirovak/indicators/window/rolling_extreme.hpp"
 #include "mirovak/indicators/window/rolling_sum.hpp"
@@ -13,8 +14,6 @@
 namespace mirovak::indicators {
 
 namespace {
-
-double ratio(double a, double b) noexcept { return b == 0.0 ? missing_value : a / b; }
 
 struct DirectionalMove {
     double plus = 0.0;

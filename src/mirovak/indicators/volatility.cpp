@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "mirovak/indicators/ratio.hpp"
 #include "mirovak/indicators/window/in_place.hpp"
 #include "mirovak/indicators/window/rolling_extreme.hpp"
 #include "mirovak/indicators/window/rolling_sum.hpp"
@@ -11,13 +12,6 @@
 #include "mirovak/indicators/window/true_range.hpp"
 
 namespace mirovak::indicators {
-
-namespace {
-
-// a / b, NaN where b is 0 (no division by zero reaches a series).
-double ratio(double a, double b) noexcept { return b == 0.0 ? missing_value : a / b; }
-
-}  // namespace
 
 Series atr(std::span<const double> highs, std::span<const double> lows, std::span<const double> closes,
            std::uint64_t period) {

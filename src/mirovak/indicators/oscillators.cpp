@@ -123,20 +123,30 @@ Lines fisher_transform(std::span<const double> highs, std::span<const double> lo
 Series ultimate_oscillator(std::span<const double> highs, std::span<const double> lows,
                            std::span<const double> closes) {
     const std::size_t size = closes.size();
-    Series buying = missing_series(size);
-    Series range = missing_series(size);
-    for (std::size_t i = 1; i < size; ++i) {
-        const double floor = std::min(lows[i], closes[i - 1]);
-        buying[i] = closes[i] - floor;
-        range[i] = std::max(highs[i], closes[i - 1]) - floor;
+    constexpr std::size_t periods[] = {7, 14, 28};
+    std::vector<window::RollingSumStage> buying, ranges;
+    for (std::size_t period : periods) {
+        buying.emplace_back(period, size);
+        ranges.emplace_back(period, size);
     }
-    auto average = [&](std::uint64_t period) {
-        return combine(window::rolling_sum(buying, period), window::rolling_sum(range, period),
-                       [](double b, double r) { return r == 0.0 ? missing_value : b / r; });
-    };
-    const Series a7 = average(7), a14 = average(14), a28 = average(28);
-    Series result = new_series(size);
-    for (std::size_t i = 0; i < size; ++i) result[i] = 100.0 * ((4.0 * a7[i]) + (2.0 * a14[i]) + a28[i]) / 7.0;
+    Series result = reserved_series(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        // Buying pressure and true range; the first bar has no previous close.
+        double pressure = missing_value;
+        double range = missing_value;
+        if (i > 0) {
+            const double floor = std::min(lows[i], closes[i - 1]);
+            pressure = closes[i] - floor;
+            range = std::max(highs[i], closes[i - 1]) - floor;
+        }
+        double average[3];
+        for (std::size_t k = 0; k < 3; ++k) {
+            const double total = ranges[k].push(range);
+            const double bought = buying[k].push(pressure);
+            average[k] = total == 0.0 ? missing_value : bought / total;
+        }
+        result.push_back(100.0 * ((4.0 * average[0]) + (2.0 * average[1]) + average[2]) / 7.0);
+    }
     return result;
 }
 

@@ -18,6 +18,14 @@ namespace mirovak {
 void render_volume_bars(RenderBackend& backend, std::span<const Bar> bars, const Indicator& indicator,
                         const BarMapping& x, double price_pane_height, double band_height, double canvas_width);
 
+// The style of a volume band's bars: its first vector's when that is a
+// histogram, else the default histogram.
+HistogramVectorStyle volume_bar_style(const Indicator& indicator);
+
+// A histogram's up or down colour; the defaults (#26a69a, #ef5350) when the
+// style's colour does not parse.
+Color histogram_color(const HistogramVectorStyle& style, bool up);
+
 // One vector in its style; entries that are not finite are skipped. Histogram
 // bars are factor × canvas_width ÷ bar_count wide. `points` is scratch space
 // reused between calls.

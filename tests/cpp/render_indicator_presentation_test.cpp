@@ -134,20 +134,27 @@ TEST(RenderIndicatorPresentation, LegendWritesNamesAndLastValues) {
     const std::vector<Bar> bars{{0, 1, 2, 1, 2, 1500}, {0, 2, 2, 1, 1, nan}};
 
     SvgBackend backend(60, 100, 1);
-    render_legend(backend, indicators, bars, 40, Color::rgb(1, 2, 3));
+    render_legend(backend, indicators, bars, 40, ThemeColors{Color::rgb(0x13, 0x17, 0x22), {}, {}, Color::rgb(1, 2, 3)});
     const std::string style = "font-family=\"sans-serif\" font-size=\"11.0\" text-anchor=\"start\" "
                               "dominant-baseline=\"central\"";
-    // Names are escaped; values follow at 6.6 pixels per character plus 8;
-    // the hidden direction and the empty line are left out; the histogram's
-    // value is in its last bar's colour, the volume band's the last finite volume.
+    const auto shade = [](const char* y, const char* width) {
+        return std::string("<rect x=\"3.00\" y=\"") + y + "\" width=\"" + width +
+               "\" height=\"16.00\" fill=\"rgba(19,23,34,0.7019607843137254)\"/>\n";
+    };
+    // Each line on a shade of the background as wide as its texts; names are
+    // escaped; values follow at 6.6 pixels per character plus 8; the hidden
+    // direction and the empty line are left out; the histogram's value is in
+    // its last bar's colour, the volume band's the last finite volume.
     EXPECT_EQ(backend.content(),
-              "<text x=\"6.00\" y=\"52.00\" fill=\"#010203\" " + style + ">SMA &lt;20&gt;</text>\n" +
-                  "<text x=\"66.80\" y=\"52.00\" fill=\"#ff9800\" " + style + ">123.46</text>\n" +
-                  "<text x=\"6.00\" y=\"68.00\" fill=\"#010203\" " + style + ">Supertrend</text>\n" +
+              shade("44.00", "106.40") + "<text x=\"6.00\" y=\"52.00\" fill=\"#010203\" " + style +
+                  ">SMA &lt;20&gt;</text>\n" + "<text x=\"66.80\" y=\"52.00\" fill=\"#ff9800\" " + style +
+                  ">123.46</text>\n" + shade("60.00", "72.00") + "<text x=\"6.00\" y=\"68.00\" fill=\"#010203\" " +
+                  style + ">Supertrend</text>\n" + shade("76.00", "53.60") +
                   "<text x=\"6.00\" y=\"84.00\" fill=\"#010203\" " + style + ">AO</text>\n" +
                   "<text x=\"27.20\" y=\"84.00\" fill=\"#ef5350\" " + style + ">2.00</text>\n" +
-                  "<text x=\"6.00\" y=\"100.00\" fill=\"#010203\" " + style + ">Volume</text>\n" +
-                  "<text x=\"53.60\" y=\"100.00\" fill=\"#26a69a\" " + style + ">1500.00</text>\n");
+                  shade("92.00", "99.80") + "<text x=\"6.00\" y=\"100.00\" fill=\"#010203\" " + style +
+                  ">Volume</text>\n" + "<text x=\"53.60\" y=\"100.00\" fill=\"#26a69a\" " + style +
+                  ">1500.00</text>\n");
 }
 
 TEST(RenderIndicatorPresentation, LegendIsOptInPerPane) {

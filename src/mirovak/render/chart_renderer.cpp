@@ -9,8 +9,8 @@
 
 #include "mirovak/primitives/registry.hpp"
 #include "mirovak/render/chart_layout.hpp"
-#include "mirovak/render/grid.hpp"
 #include "mirovak/render/cloud_fill.hpp"
+#include "mirovak/render/grid.hpp"
 #include "mirovak/render/indicator_renderer.hpp"
 #include "mirovak/render/legend.hpp"
 #include "mirovak/render/number_format.hpp"
@@ -124,7 +124,7 @@ public:
         for (const Indicator* band : bands_) draw_band(*band);
         draw_tools(std::nullopt, prices);
         render_signal_markers(backend_, chart_.signals, layout_.bars, prices);
-        if (chart_.theme.show_legend) render_legend(backend_, price_pane_indicators_, chart_.bars, 0.0, colors_.text);
+        if (chart_.theme.show_legend) render_legend(backend_, price_pane_indicators_, chart_.bars, 0.0, colors_);
         render_price_scale(colors_, backend_, layout_.plot_width, 0.0, mh, price_range.min, price_range.max);
 
         for (std::size_t k = 0; k < panes_.size(); ++k) draw_pane(k);
@@ -178,7 +178,7 @@ private:
         draw_tools(k, values);
         if (chart_.theme.show_legend) {
             const Indicator* const legend[] = {&indicator};
-            render_legend(backend_, legend, chart_.bars, box.top, colors_.text);
+            render_legend(backend_, legend, chart_.bars, box.top, colors_);
         }
         render_price_scale(colors_, backend_, layout_.plot_width, box.top, box.height, range.min, range.max);
     }

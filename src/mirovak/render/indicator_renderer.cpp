@@ -5,7 +5,6 @@
 #include <type_traits>
 
 #include "mirovak/render/cloud_fill.hpp"
-
 #include "mirovak/render/style.hpp"
 
 namespace mirovak {

@@ -18,6 +18,7 @@ constexpr double left = 6.0;
 constexpr double first_line = 12.0;
 constexpr double line_height = 16.0;
 constexpr double gap = 8.0;
+constexpr double pad = 3.0;  // of the shade around a line's texts
 
 struct LegendValue {
     double value;
@@ -98,21 +99,33 @@ std::string format_legend_value(double value) {
 }
 
 void render_legend(RenderBackend& backend, std::span<const Indicator* const> indicators, std::span<const Bar> bars,
-                   double top, Color text_color) {
+                   double top, const ThemeColors& colors) {
     TextStyle style;
     style.font_size = font_size;
     style.align = TextAlign::Start;
     style.baseline = TextBaseline::Middle;
+    // Keeps the texts readable over lines and bars of the same colour.
+    Color shade = colors.background;
+    shade.a = 0xb3;
+    struct Piece {
+        std::string text;
+        Color color;
+        double x;
+    };
+    std::vector<Piece> pieces;
     double y = top + first_line;
     for (const Indicator* indicator : indicators) {
-        style.color = text_color;
-        backend.text(indicator->name, style, left, y);
+        pieces.clear();
+        pieces.push_back({indicator->name, colors.text, left});
         double x = left + estimated_width(indicator->name) + gap;
         for (const LegendValue& value : legend_values(*indicator, bars)) {
-            const std::string text = format_legend_value(value.value);
-            style.color = opaque(value.color);
-            backend.text(text, style, x, y);
-            x += estimated_width(text) + gap;
+            pieces.push_back({format_legend_value(value.value), opaque(value.color), x});
+            x += estimated_width(pieces.back().text) + gap;
+        }
+        backend.fill_rect(left - pad, y - line_height / 2, x - gap - left + 2 * pad, line_height, shade);
+        for (const Piece& piece : pieces) {
+            style.color = piece.color;
+            backend.text(piece.text, style, piece.x, y);
         }
         y += line_height;
     }

@@ -158,6 +158,12 @@ void register_core_methods(ChartClass& cls) {
         return change_chart(
             self, [&] { return to_bool(bound[0], "show"); }, [](Chart chart, bool show) { return std::move(chart).grid(show); });
     });
+    def_method(cls, "legend", {{"show"}}, "Show/hide each indicator's name and last values in its pane",
+               [](ChartObject& self, const BoundArguments& bound) {
+                   return change_chart(
+                       self, [&] { return to_bool(bound[0], "show"); },
+                       [](Chart chart, bool show) { return std::move(chart).legend(show); });
+               });
     def_method(cls, "dpr", {{"dpr"}}, "Set device pixel ratio for high-DPI displays",
                [](ChartObject& self, const BoundArguments& bound) {
                    return change_chart(
@@ -217,6 +223,7 @@ void register_chart(py::module_& module) {
     });
     register_core_methods(cls);
     register_indicator_methods(cls);
+    register_indicator_view(cls);
     register_drawing_tool_methods(cls);
 }
 

@@ -19,6 +19,7 @@ CORE_METHODS = [
     ("colors", "up, down", "Set up/down colors"),
     ("background", "color", "Set background color"),
     ("grid", "show", "Enable/disable grid"),
+    ("legend", "show", "Show/hide each indicator's name and last values in its pane"),
     ("dpr", "dpr", "Set device pixel ratio for high-DPI displays"),
     ("dark_theme", "", "Apply dark theme"),
     ("light_theme", "", "Apply light theme"),

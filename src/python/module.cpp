@@ -2,6 +2,7 @@
 #include <pybind11/pybind11.h>
 
 #include "binding/errors.hpp"
+#include "binding/uninitialized.hpp"
 #include "register.hpp"
 
 PYBIND11_MODULE(mirovak_canvas, module) {
@@ -20,4 +21,6 @@ PYBIND11_MODULE(mirovak_canvas, module) {
     register_ui_theme(module);
     register_runtime_theme(module);
     register_chart_config(module);
+    // Last: it guards every class registered above.
+    refuse_uninitialized_instances(module);
 }

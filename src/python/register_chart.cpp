@@ -54,9 +54,11 @@ Indicator volume_indicator() {
 }
 
 // "custom_" and the name lower-cased (Python's full Unicode lower-casing),
-// every blank replaced by "_".
+// every blank replaced by "_". str.lower itself is called, so a str
+// subclass's own lower() is not consulted.
 std::string overlay_id(py::handle name) {
-    std::string id = "custom_" + py::str(name.attr("lower")()).cast<std::string>();
+    const py::object lower = py::reinterpret_borrow<py::object>(reinterpret_cast<PyObject*>(&PyUnicode_Type)).attr("lower");
+    std::string id = "custom_" + to_string(lower(name), "name");
     for (char& c : id) {
         if (c == ' ') c = '_';
     }

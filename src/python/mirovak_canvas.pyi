@@ -1,10 +1,16 @@
 """Type stubs for the mirovak_canvas extension module."""
 
-from typing import Optional, Sequence, Tuple
+import os
+from typing import Any, Optional, Sequence, Tuple, Union
 
 # A (bar, price) anchor point: bar index (fractional allowed) and price.
 Point = Tuple[float, float]
 Points = Sequence[Tuple[float, float]]
+# Bars: a sequence of Bar, or a table read column by column: a pandas or polars
+# DataFrame, a numpy structured array, or an n x 5 / n x 6 numpy array.
+BarData = Union[Sequence["Bar"], Any]
+# Values: a sequence of numbers, a numpy array or a pandas/polars Series.
+Values = Union[Sequence[float], Any]
 
 def version() -> str: ...
 
@@ -30,7 +36,7 @@ class Chart:
     """High-level chart builder for creating financial charts."""
 
     def __init__(self, width: int, height: int) -> None: ...
-    def bars(self, bars: Sequence[Bar]) -> None:
+    def bars(self, bars: BarData) -> None:
         """Set OHLCV bar data"""
     def candlesticks(self) -> None:
         """Candlestick chart (default)"""
@@ -52,7 +58,7 @@ class Chart:
         """Apply light theme"""
     def volume(self) -> None:
         """Volume (subpane)"""
-    def overlay(self, name: str, values: Sequence[float], color: str) -> None:
+    def overlay(self, name: str, values: Values, color: str) -> None:
         """Custom overlay with pre-calculated values"""
     def buy_signal(self, bar_index: int, price: float, label: Optional[str] = None) -> None:
         """Buy signal"""
@@ -70,6 +76,10 @@ class Chart:
         """Custom signal"""
     def render_svg(self) -> str:
         """Render chart to SVG string"""
+    def render_png(self, scale: float = 1.0) -> bytes:
+        """Render chart to PNG bytes, scale times the chart's size (needs mirovak-canvas[png])"""
+    def save(self, path: Union[str, os.PathLike[str]], scale: float = 1.0) -> None:
+        """Write the chart to path as SVG or PNG, chosen by the suffix .svg or .png"""
 
     # Indicator methods.
     def sma(self, period: int, color: str) -> None:

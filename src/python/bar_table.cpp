@@ -53,10 +53,31 @@ private:
     py::buffer_info info_;
 };
 
-// Floor division, so times before 1970 round down like whole seconds do.
-std::int64_t floor_divide(std::int64_t ticks, std::int64_t per_second) {
-    const std::int64_t quotient = ticks / per_second;
-    return (ticks % per_second != 0 && ticks < 0) ? quotient - 1 : quotient;
+// Seconds from ticks by floor division, so times before 1970 round down like
+// whole seconds do. The divisor is a constant of each instance, which turns the
+// division into a multiplication.
+template <std::int64_t PerSecond>
+std::int64_t seconds_of(std::int64_t ticks) {
+    if constexpr (PerSecond == 1) {
+        return ticks;
+    } else {
+        const std::int64_t quotient = ticks / PerSecond;
+        return (ticks % PerSecond != 0 && ticks < 0) ? quotient - 1 : quotient;
+    }
+}
+
+struct PriceColumns {
+    std::span<const double> open, high, low, close, volume;  // volume empty: none
+};
+
+template <std::int64_t PerSecond>
+void fill_bars(std::vector<Bar>& bars, std::span<const std::int64_t> time, const PriceColumns& prices) {
+    const std::size_t count = time.size();
+    bars.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        bars.push_back(Bar{seconds_of<PerSecond>(time[i]), prices.open[i], prices.high[i], prices.low[i],
+                           prices.close[i], prices.volume.empty() ? 0.0 : prices.volume[i]});
+    }
 }
 
 std::vector<Bar> bars_of_columns(const py::tuple& columns) {
@@ -74,19 +95,16 @@ std::vector<Bar> bars_of_columns(const py::tuple& columns) {
         if (size != count) throw InternalFailure("column reader returned columns of different lengths");
     }
     if (volume_column && volume.size() != count) throw InternalFailure("column reader returned columns of different lengths");
-    if (per_second < 1) throw InternalFailure("column reader returned a bad time unit");
-
-    std::vector<Bar> bars(count);
+    const PriceColumns prices{open.items(), high.items(), low.items(), close.items(), volume};
+    std::vector<Bar> bars;
     {
         py::gil_scoped_release release;
-        for (std::size_t i = 0; i < count; ++i) {
-            Bar& bar = bars[i];
-            bar.timestamp = per_second == 1 ? time.items()[i] : floor_divide(time.items()[i], per_second);
-            bar.open = open.items()[i];
-            bar.high = high.items()[i];
-            bar.low = low.items()[i];
-            bar.close = close.items()[i];
-            bar.volume = volume.empty() ? 0.0 : volume[i];
+        switch (per_second) {
+            case 1: fill_bars<1>(bars, time.items(), prices); break;
+            case 1'000: fill_bars<1'000>(bars, time.items(), prices); break;
+            case 1'000'000: fill_bars<1'000'000>(bars, time.items(), prices); break;
+            case 1'000'000'000: fill_bars<1'000'000'000>(bars, time.items(), prices); break;
+            default: throw InternalFailure("column reader returned a bad time unit");
         }
     }
     return bars;

@@ -89,7 +89,7 @@ def main():
         import mplfinance  # noqa: F401
     except ImportError:
         mplfinance = None
-    print(f"{'bars':>9} {'ingest':>10} {'render':>10} {'total':>10} {'list of Bar':>12} {'mplfinance':>11} {'ratio':>7}")
+    print(f"{'bars':>9} {'ingest':>10} {'render':>10} {'total':>10} {'Bar list':>12} {'mplfinance':>11} {'ratio':>7}")
     for count in SIZES:
         frame = frame_of(count)
         ingest, render = ours(frame, options.repeat)

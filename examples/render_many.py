@@ -24,7 +24,7 @@ import numpy as np
 import pandas as pd
 
 import mirovak_canvas as mc
-from mirovak_canvas.cli import read_table  # CSV or Parquet, text dates read as UTC
+from mirovak_canvas._cli import read_table  # CSV or Parquet, text dates read as UTC
 
 SUFFIXES = (".csv", ".parquet", ".pq")
 

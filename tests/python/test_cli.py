@@ -8,7 +8,7 @@ import pandas as pd
 import pytest
 
 from conftest import parse_svg
-from mirovak_canvas import cli
+from mirovak_canvas import _cli as cli
 from test_output import png_size
 
 

@@ -1,6 +1,7 @@
 """Type stubs for the mirovak_canvas extension module."""
 
-from typing import List, Literal, Optional, Sequence, Tuple, TypedDict, Union
+import os
+from typing import Any, List, Literal, Optional, Sequence, Tuple, TypedDict, Union
 
 import numpy
 import numpy.typing
@@ -10,6 +11,11 @@ from . import indicators as indicators
 # A (bar, price) anchor point: bar index (fractional allowed) and price.
 Point = Tuple[float, float]
 Points = Sequence[Tuple[float, float]]
+# Bars: a sequence of Bar, or a table read column by column: a pandas or polars
+# DataFrame, a numpy structured array, or an n x 5 / n x 6 numpy array.
+BarData = Union[Sequence["Bar"], Any]
+# Values: a sequence of numbers, a numpy array or a pandas/polars Series.
+Values = Union[Sequence[float], Any]
 
 def version() -> str: ...
 
@@ -90,7 +96,7 @@ class Chart:
     """High-level chart builder for creating financial charts."""
 
     def __init__(self, width: int, height: int) -> None: ...
-    def bars(self, bars: Sequence[Bar]) -> None:
+    def bars(self, bars: BarData) -> None:
         """Set OHLCV bar data"""
     def candlesticks(self) -> None:
         """Candlestick chart (default)"""
@@ -114,7 +120,7 @@ class Chart:
         """Apply light theme"""
     def volume(self) -> None:
         """Volume (subpane)"""
-    def overlay(self, name: str, values: Sequence[float], color: str) -> None:
+    def overlay(self, name: str, values: Values, color: str) -> None:
         """Custom overlay with pre-calculated values"""
     def buy_signal(self, bar_index: int, price: float, label: Optional[str] = None) -> None:
         """Buy signal"""
@@ -134,6 +140,10 @@ class Chart:
         """Render chart to SVG string"""
     def indicators(self) -> List[IndicatorView]:
         """The chart's indicators in order, as dicts (values copied into float64 arrays)"""
+    def render_png(self, scale: float = 1.0) -> bytes:
+        """Render chart to PNG bytes, scale times the chart's size (needs mirovak-canvas[png])"""
+    def save(self, path: Union[str, os.PathLike[str]], scale: float = 1.0) -> None:
+        """Write the chart to path as SVG or PNG, chosen by the suffix .svg or .png"""
 
     # Indicator methods.
     def sma(self, period: int, color: str) -> None:

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "bar_table.hpp"
 #include "binding/arguments.hpp"
 #include "binding/borrow.hpp"
 #include "binding/errors.hpp"
@@ -27,13 +28,6 @@ namespace py = pybind11;
 namespace {
 
 using ChartClass = py::class_<ChartObject>;
-
-Bar to_bar(py::handle object, std::string_view name) {
-    if (!py::isinstance<BarObject>(object)) {
-        raise_argument_error(PyExc_TypeError, name, "'" + type_name(object) + "' object cannot be converted to 'Bar'");
-    }
-    return object.cast<const BarObject&>().bar;
-}
 
 // A method without arguments that applies one builder operation.
 template <typename Apply>
@@ -133,7 +127,7 @@ void register_signal_methods(ChartClass& cls) {
 void register_core_methods(ChartClass& cls) {
     def_method(cls, "bars", {{"bars"}}, "Set OHLCV bar data", [](ChartObject& self, const BoundArguments& bound) {
         return change_chart(
-            self, [&] { return to_vector(bound[0], "bars", to_bar); },
+            self, [&] { return to_bars(bound[0], "bars"); },
             [](Chart chart, std::vector<Bar> bars) { return std::move(chart).with_bars(std::move(bars)); });
     });
     def_operation(cls, "candlesticks", "Candlestick chart (default)",
@@ -188,7 +182,7 @@ void register_core_methods(ChartClass& cls) {
                            OverlayArguments arguments;
                            arguments.name = to_string(bound[0], "name");
                            arguments.id = overlay_id(bound[0]);
-                           arguments.values = to_f64_vector(bound[1], "values");
+                           arguments.values = to_values(bound[1], "values");
                            arguments.color = to_string(bound[2], "color");
                            return arguments;
                        },
@@ -227,6 +221,7 @@ void register_chart(py::module_& module) {
     register_indicator_methods(cls);
     register_indicator_view(cls);
     register_drawing_tool_methods(cls);
+    register_chart_state(cls);
 }
 
 }  // namespace mirovak::python

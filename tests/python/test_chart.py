@@ -75,7 +75,12 @@ def test_core_method_texts(name, parameters, doc):
 
 
 def test_method_order_core_then_indicators_then_tools():
-    methods = [name for name, value in vars(mc.Chart).items() if callable(value) and not name.startswith("_")]
+    # The native methods; the package adds pure-Python ones (PNG, files) after them.
+    methods = [
+        name
+        for name, value in vars(mc.Chart).items()
+        if callable(value) and not name.startswith("_") and not inspect.isfunction(value)
+    ]
     assert methods[: len(CORE_METHODS)] == [row[0] for row in CORE_METHODS]
     assert methods[len(CORE_METHODS)] == "sma"
     assert methods[-85] == "abcd_pattern"

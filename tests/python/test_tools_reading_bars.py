@@ -14,6 +14,7 @@ import numpy as np
 import pytest
 
 import mirovak_canvas as mc
+from tool_chart import added_lines
 
 DATA = pathlib.Path(__file__).resolve().parents[2] / "examples" / "data" / "goog_daily.csv"
 NUMBER = re.compile(r"-?\d+(?:\.\d+)?(?:e[-+]?\d+)?")
@@ -47,17 +48,9 @@ def chart_of(bars):
 
 def tool_elements(bars, add_tool):
     """The elements a tool adds to the document of `bars`."""
-    plain = chart_of(bars).render_svg().splitlines()
     chart = chart_of(bars)
     add_tool(chart)
-    lines = chart.render_svg().splitlines()
-    start = 0
-    while lines[start] == plain[start]:
-        start += 1
-    end = 0
-    while lines[-1 - end] == plain[-1 - end]:
-        end += 1
-    return lines[start : len(lines) - end]
+    return added_lines(chart_of(bars).render_svg(), chart.render_svg())
 
 
 def path_points(element):

@@ -195,6 +195,7 @@ private:
         if (!any) return;
 
         const auto registry = PrimitiveRegistry::global().read();
+        const std::string text_color = color_to_css(colors_.text);
         std::vector<PrimitivePoint> points;
         for (const PrimitiveConfig& config : chart_.primitives) {
             if (!belongs(config)) continue;
@@ -203,6 +204,7 @@ private:
             const std::unique_ptr<Primitive> tool = registry->create(config.type_id, points, config.color);
             if (!tool) continue;
             SvgRenderContext context(backend_, layout_.bars, prices, layout_.plot_width, layout_.height, chart_.dpr);
+            context.set_chart_data(chart_.bars, text_color);
             render_configured_tool(*tool, config.text, context, backend_);
         }
     }

@@ -1,0 +1,83 @@
+#include "mirovak/render/parallel_sections.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "mirovak/render/svg_backend.hpp"
+
+namespace mirovak {
+namespace {
+
+constexpr std::size_t max_threads = 8;
+// Items per chunk: a few megabytes of text, so the buffers held besides the
+// document stay small.
+constexpr std::size_t chunk_items = 32'768;
+
+std::size_t section_threads() {
+    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, max_threads);
+}
+
+// Runs task(0) .. task(count - 1), task(0) on the calling thread; rethrows
+// the first failure after all have finished.
+template <typename Task>
+void run_on_threads(std::size_t count, const Task& task) {
+    std::vector<std::exception_ptr> failures(count);
+    std::vector<std::thread> threads;
+    threads.reserve(count);
+    const auto guarded = [&](std::size_t index) {
+        try {
+            task(index);
+        } catch (...) {
+            failures[index] = std::current_exception();
+        }
+    };
+    for (std::size_t index = 1; index < count; ++index) threads.emplace_back(guarded, index);
+    guarded(0);
+    for (std::thread& thread : threads) thread.join();
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) std::rethrow_exception(failure);
+    }
+}
+
+}  // namespace
+
+void draw_sections(RenderBackend& backend, std::size_t count, const SectionDrawer& draw) {
+    auto* svg = dynamic_cast<SvgBackend*>(&backend);
+    const std::size_t threads = section_threads();
+    if (svg == nullptr || count < parallel_section_threshold || threads < 2) {
+        draw(backend, 0, count);
+        return;
+    }
+    std::vector<std::unique_ptr<SvgBackend>> parts;
+    for (std::size_t t = 0; t < threads; ++t) {
+        parts.push_back(std::make_unique<SvgBackend>(svg->width(), svg->height(), svg->dpr()));
+    }
+    TextSink& out = svg->sink();
+    std::vector<std::size_t> offsets(threads + 1);
+    for (std::size_t round = 0; round < count; round += chunk_items * threads) {
+        const std::size_t used = std::min(threads, (count - round + chunk_items - 1) / chunk_items);
+        run_on_threads(used, [&](std::size_t t) {
+            const std::size_t first = round + t * chunk_items;
+            parts[t]->sink().truncate(0);
+            draw(*parts[t], first, std::min(first + chunk_items, count));
+        });
+        for (std::size_t t = 0; t < used; ++t) {
+            const TextSink& part = parts[t]->sink();
+            offsets[t + 1] = offsets[t] + part.size();
+            if (!part.ascii()) out.note_text(part.text());
+        }
+        // Each thread copies its own chunk into place.
+        char* destination = out.room(offsets[used]);
+        run_on_threads(used, [&](std::size_t t) {
+            const std::string_view text = parts[t]->sink().text();
+            if (!text.empty()) std::memcpy(destination + offsets[t], text.data(), text.size());
+        });
+        out.commit(destination + offsets[used]);
+    }
+}
+
+}  // namespace mirovak

@@ -67,17 +67,12 @@ LineStyleOptions LineStyleOptions::from_chart(const Chart& chart) {
 
 namespace {
 
-// The elements of each drawable candle, handed to `wick(x, top, x, bottom,
-// colour)`, `body(left, top, width, height, colour)` and, when there is a
-// border, `border(left, top, width, height, colour)`.
-template <typename Wick, typename Body, typename Border>
-void each_candle(std::span<const Bar> bars, const CandlestickStyleOptions& options, const BarMapping& x,
-                 const ValueMapping& y, double candle_width, double dpr, std::size_t first_index, Wick&& wick,
-                 Body&& body, Border&& border) {
-    const double d = usable_dpr(dpr);
+template <typename Snap, typename Wick, typename Body, typename Border>
+void each_candle_snapped(std::span<const Bar> bars, const CandlestickStyleOptions& options, const BarMapping& x,
+                         const ValueMapping& y, double candle_width, double d, std::size_t first_index, Snap snap,
+                         Wick& wick, Body& body, Border& border) {
     const double pixel = 1.0 / d;
     const double centre = 0.5 / d;
-    const auto snap = [d](double v) { return std::floor(v * d) / d; };
 
     double body_width = std::round(candle_width * d) / d;
     if (!(body_width >= pixel)) body_width = pixel;
@@ -111,6 +106,25 @@ void each_candle(std::span<const Bar> bars, const CandlestickStyleOptions& optio
         std::optional<Color> outline = options.border_color_override;
         if (!outline && options.border_visible) outline = up ? options.up_border_color : options.down_border_color;
         if (outline) border(left, top_snapped, width, height, *outline);
+    }
+}
+
+// The elements of each drawable candle, handed to `wick(x, top, x, bottom,
+// colour)`, `body(left, top, width, height, colour)` and, when there is a
+// border, `border(left, top, width, height, colour)`.
+template <typename Wick, typename Body, typename Border>
+void each_candle(std::span<const Bar> bars, const CandlestickStyleOptions& options, const BarMapping& x,
+                 const ValueMapping& y, double candle_width, double dpr, std::size_t first_index, Wick&& wick,
+                 Body&& body, Border&& border) {
+    const double d = usable_dpr(dpr);
+    // At ratio 1 the multiplication and the division are exact, so plain
+    // floor gives the same numbers without two operations per coordinate.
+    if (d == 1.0) {
+        each_candle_snapped(bars, options, x, y, candle_width, d, first_index, [](double v) { return std::floor(v); },
+                            wick, body, border);
+    } else {
+        each_candle_snapped(bars, options, x, y, candle_width, d, first_index,
+                            [d](double v) { return std::floor(v * d) / d; }, wick, body, border);
     }
 }
 

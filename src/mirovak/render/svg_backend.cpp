@@ -1,5 +1,6 @@
 #include "mirovak/render/svg_backend.hpp"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -97,6 +98,30 @@ SvgBackend::SvgBackend(double width, double height, double dpr, TextSink& out)
     : out_(&out), width_(width), height_(height), dpr_(dpr) {}
 
 char* SvgBackend::stroke_attributes(char* out, const LineStyle& style) {
+    if (style.dash && !style.dash->empty()) return write_stroke_attributes(out, style);
+    const std::uint32_t color = style.color.packed();
+    StrokeText& cached = strokes_[(color * 0x9E3779B1u) >> 30];
+    // Widths compare by their bits: 0 and -0 print differently.
+    const auto width = std::bit_cast<std::uint64_t>(style.width);
+    if (cached.length != 0 && cached.color == color && cached.width == width && cached.cap == style.cap &&
+        cached.join == style.join) {
+        std::memcpy(out, cached.text, StrokeText::max_chars);
+        return out + cached.length;
+    }
+    char* end = write_stroke_attributes(out, style);
+    const auto length = static_cast<std::size_t>(end - out);
+    if (length < StrokeText::max_chars) {
+        std::memcpy(cached.text, out, length);
+        cached.color = color;
+        cached.width = width;
+        cached.cap = style.cap;
+        cached.join = style.join;
+        cached.length = static_cast<std::uint8_t>(length);
+    }
+    return end;
+}
+
+char* SvgBackend::write_stroke_attributes(char* out, const LineStyle& style) {
     out = colors_.write(put(out, "stroke=\""), style.color);
     out = attribute(out, "\" stroke-width=\"", style.width);
     if (style.dash && !style.dash->empty()) {

@@ -5,6 +5,8 @@
 // document stays valid whatever the data, and characters that XML forbids are
 // dropped from texts.
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "mirovak/render/backend.hpp"
@@ -52,12 +54,25 @@ public:
 private:
     void write_text(std::string_view text, const TextStyle& style, double x, double y, const double* degrees);
     char* stroke_attributes(char* out, const LineStyle& style);
+    char* write_stroke_attributes(char* out, const LineStyle& style);
     void close_outline(char* out, const LineStyle& style);
     void write_path_data(std::span<const PathCommand> commands);
 
     StringSink own_;
     TextSink* out_;
     ColorTextCache colors_;
+    // The stroke attributes of the last solid styles (a chart strokes
+    // millions of wicks in two or three styles).
+    struct StrokeText {
+        static constexpr std::size_t max_chars = 96;
+        char text[max_chars];
+        std::uint32_t color = 0;
+        std::uint64_t width = 0;  // the bits of the width
+        LineCap cap = LineCap::Butt;
+        LineJoin join = LineJoin::Miter;
+        std::uint8_t length = 0;  // 0: empty
+    };
+    std::array<StrokeText, 4> strokes_{};
     std::string defs_;
     double width_;
     double height_;

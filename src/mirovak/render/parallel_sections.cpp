@@ -52,29 +52,37 @@ void draw_sections(RenderBackend& backend, std::size_t count, const SectionDrawe
         draw(backend, 0, count);
         return;
     }
-    std::vector<std::unique_ptr<SvgBackend>> parts;
-    for (std::size_t t = 0; t < threads; ++t) {
-        parts.push_back(std::make_unique<SvgBackend>(svg->width(), svg->height(), svg->dpr()));
+    // The calling thread draws the first chunk of each round straight into
+    // the output; the others draw into buffers copied in after it.
+    std::vector<std::unique_ptr<SvgBackend>> parts(threads);
+    for (std::size_t t = 1; t < threads; ++t) {
+        parts[t] = std::make_unique<SvgBackend>(svg->width(), svg->height(), svg->dpr());
     }
     TextSink& out = svg->sink();
-    std::vector<std::size_t> offsets(threads + 1);
+    std::vector<std::size_t> offsets(threads + 1);  // offsets[1] stays 0
     for (std::size_t round = 0; round < count; round += chunk_items * threads) {
         const std::size_t used = std::min(threads, (count - round + chunk_items - 1) / chunk_items);
         run_on_threads(used, [&](std::size_t t) {
             const std::size_t first = round + t * chunk_items;
+            const std::size_t last = std::min(first + chunk_items, count);
+            if (t == 0) {
+                draw(*svg, first, last);
+                return;
+            }
             parts[t]->sink().truncate(0);
-            draw(*parts[t], first, std::min(first + chunk_items, count));
+            draw(*parts[t], first, last);
         });
-        for (std::size_t t = 0; t < used; ++t) {
+        for (std::size_t t = 1; t < used; ++t) {
             const TextSink& part = parts[t]->sink();
             offsets[t + 1] = offsets[t] + part.size();
             if (!part.ascii()) out.note_text(part.text());
         }
-        // Each thread copies its own chunk into place.
+        if (used < 2) continue;
+        // Each buffer is copied into place by a thread of its own.
         char* destination = out.room(offsets[used]);
-        run_on_threads(used, [&](std::size_t t) {
-            const std::string_view text = parts[t]->sink().text();
-            if (!text.empty()) std::memcpy(destination + offsets[t], text.data(), text.size());
+        run_on_threads(used - 1, [&](std::size_t index) {
+            const std::string_view text = parts[index + 1]->sink().text();
+            if (!text.empty()) std::memcpy(destination + offsets[index + 1], text.data(), text.size());
         });
         out.commit(destination + offsets[used]);
     }

@@ -34,10 +34,10 @@ double seconds(clockid_t clock) {
 // with this benchmark, best of three runs).
 double previous_cpu_ms(std::size_t count) {
     switch (count) {
-        case 1'000: return 0.45;
-        case 10'000: return 3.78;
-        case 100'000: return 39.47;
-        case 1'000'000: return 501.79;
+        case 1'000: return 0.38;
+        case 10'000: return 3.03;
+        case 100'000: return 32.79;
+        case 1'000'000: return 406.96;
         default: return std::nan("");
     }
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -35,7 +36,13 @@ void run_on_threads(std::size_t count, const Task& task) {
             failures[index] = std::current_exception();
         }
     };
-    for (std::size_t index = 1; index < count; ++index) threads.emplace_back(guarded, index);
+    for (std::size_t index = 1; index < count; ++index) {
+        try {
+            threads.emplace_back(guarded, index);
+        } catch (const std::system_error&) {
+            guarded(index);  // no thread to be had: the caller does the work
+        }
+    }
     guarded(0);
     for (std::thread& thread : threads) thread.join();
     for (const std::exception_ptr& failure : failures) {

@@ -77,6 +77,17 @@ TEST(SvgBackend, StrokeAttributesFollowEveryStyleChange) {
                   "#26a69a\" stroke-width=\"1.00\"/>\n");
 }
 
+TEST(SvgBackend, PathDataOfEveryCommand) {
+    const std::vector<PathCommand> commands{PathCommand::move_to(0, -0.005), PathCommand::line_to(1, 2),
+                                            PathCommand::quad_to(1, 2, 3, 4),
+                                            PathCommand::cubic_to(1, 2, 3, 4, 5, 6.125), PathCommand::close()};
+    std::string text = "d=";
+    append_path_data(text, commands);
+    EXPECT_EQ(text, "d=M0.00 -0.01 L1.00 2.00 Q1.00 2.00 3.00 4.00 C1.00 2.00 3.00 4.00 5.00 6.12 Z");
+    append_path_data(text, {});
+    EXPECT_EQ(text, "d=M0.00 -0.01 L1.00 2.00 Q1.00 2.00 3.00 4.00 C1.00 2.00 3.00 4.00 5.00 6.12 Z");
+}
+
 TEST(SvgBackend, PolylineNeedsTwoPoints) {
     SvgBackend backend(1, 1, 1);
     backend.polyline(std::vector<Point>{{1, 2}}, LineStyle::solid(teal, 1));

@@ -124,44 +124,52 @@ inline bool scaled_round(double value, double scale, std::uint64_t& rounded) noe
 
 }  // namespace number_format_detail
 
-inline char* write_fixed2(char* out, double value) noexcept {
-    using namespace number_format_detail;
-    std::uint64_t hundredths;
-    if (!scaled_round(value, 100.0, hundredths)) return write_fixed_exact(out, value, 2);
+namespace number_format_detail {
+
+// The fixed-point writers' common body; Decimals is 1 or 2.
+template <int Decimals>
+inline char* write_fixed_digits(char* out, double value) noexcept {
+    constexpr std::uint32_t unit = Decimals == 2 ? 100 : 10;
+    std::uint64_t scaled;
+    if (!scaled_round(value, static_cast<double>(unit), scaled)) return write_fixed_exact(out, value, Decimals);
     *out = '-';
     out += std::signbit(value) ? 1 : 0;
-    if (little_endian && hundredths < 1000000) {
+    // The decimals after the point, as the bytes of a little-endian word.
+    const auto decimals_text = [](std::uint32_t fraction) -> std::uint64_t {
+        if constexpr (Decimals == 2) {
+            std::uint16_t pair;
+            std::memcpy(&pair, digit_pairs + 2 * fraction, 2);
+            return pair;
+        } else {
+            return '0' + fraction;
+        }
+    };
+    if (little_endian && scaled < 10000 * unit) {
         // Chart coordinates: below 10^4, all of it in one store.
-        const auto small = static_cast<std::uint32_t>(hundredths);
-        const std::uint32_t whole = small / 100;
-        std::uint16_t cents;
-        std::memcpy(&cents, digit_pairs + 2 * (small - whole * 100), 2);
-        return write_small(out, whole, '.' | std::uint64_t{cents} << 8, 3);
+        const auto small = static_cast<std::uint32_t>(scaled);
+        const std::uint32_t whole = small / unit;
+        return write_small(out, whole, '.' | decimals_text(small - whole * unit) << 8, 1 + Decimals);
     }
-    const std::uint64_t whole = hundredths / 100;
-    const auto cents = static_cast<unsigned>(hundredths - whole * 100);
+    const std::uint64_t whole = scaled / unit;
+    const auto fraction = static_cast<std::uint32_t>(scaled - whole * unit);
     out = write_whole(out, whole);
     out[0] = '.';
-    std::memcpy(out + 1, digit_pairs + 2 * cents, 2);
-    return out + 3;
+    if constexpr (Decimals == 2) {
+        std::memcpy(out + 1, digit_pairs + 2 * fraction, 2);
+    } else {
+        out[1] = static_cast<char>('0' + fraction);
+    }
+    return out + 1 + Decimals;
+}
+
+}  // namespace number_format_detail
+
+inline char* write_fixed2(char* out, double value) noexcept {
+    return number_format_detail::write_fixed_digits<2>(out, value);
 }
 
 inline char* write_fixed1(char* out, double value) noexcept {
-    using namespace number_format_detail;
-    std::uint64_t tenths;
-    if (!scaled_round(value, 10.0, tenths)) return write_fixed_exact(out, value, 1);
-    *out = '-';
-    out += std::signbit(value) ? 1 : 0;
-    if (little_endian && tenths < 100000) {
-        const auto small = static_cast<std::uint32_t>(tenths);
-        const std::uint32_t whole = small / 10;
-        return write_small(out, whole, '.' | std::uint64_t{'0' + (small - whole * 10)} << 8, 2);
-    }
-    const std::uint64_t whole = tenths / 10;
-    out = write_whole(out, whole);
-    out[0] = '.';
-    out[1] = static_cast<char>('0' + (tenths - whole * 10));
-    return out + 2;
+    return number_format_detail::write_fixed_digits<1>(out, value);
 }
 
 }  // namespace mirovak

@@ -79,6 +79,49 @@ char* open_circle(char* out, double cx, double cy, double radius) noexcept {
 // Room for an element of `numbers` numbers and one colour.
 constexpr std::size_t element_room(std::size_t numbers) { return markup_room + numbers * number_room + color_room; }
 
+// Room for one path command: its letter and up to six numbers, each followed by a blank.
+constexpr std::size_t path_command_room = 2 + 6 * number_room;
+
+// One path command's letter and numbers, each followed by a blank.
+char* write_path_command(char* out, const PathCommand& command) noexcept {
+    const auto number = [&out](double value) {
+        out = write_fixed2(out, value);
+        *out++ = ' ';
+    };
+    switch (command.verb) {
+        case PathVerb::MoveTo:
+            *out++ = 'M';
+            number(command.x);
+            number(command.y);
+            break;
+        case PathVerb::LineTo:
+            *out++ = 'L';
+            number(command.x);
+            number(command.y);
+            break;
+        case PathVerb::QuadTo:
+            *out++ = 'Q';
+            number(command.x1);
+            number(command.y1);
+            number(command.x);
+            number(command.y);
+            break;
+        case PathVerb::CubicTo:
+            *out++ = 'C';
+            number(command.x1);
+            number(command.y1);
+            number(command.x2);
+            number(command.y2);
+            number(command.x);
+            number(command.y);
+            break;
+        case PathVerb::Close:
+            out = put(out, "Z ");
+            break;
+    }
+    return out;
+}
+
 Color fill_color(const FillStyle& fill) {
     // Gradients are not drawn by the chart; they fill with their first stop.
     if (const auto* solid = std::get_if<SolidFill>(&fill)) return solid->color;
@@ -196,51 +239,9 @@ void SvgBackend::polyline(std::span<const Point> points, const LineStyle& style)
 
 void SvgBackend::write_path_data(std::span<const PathCommand> commands) {
     out_->append("<path d=\"");
-    // Each command is followed by a blank; the last blank becomes the quote.
-    bool any = false;
-    for (const PathCommand& command : commands) {
-        char* out = out_->room(2 + 6 * number_room);
-        const auto number = [&out](double value) {
-            out = write_fixed2(out, value);
-            *out++ = ' ';
-        };
-        switch (command.verb) {
-            case PathVerb::MoveTo:
-                *out++ = 'M';
-                number(command.x);
-                number(command.y);
-                break;
-            case PathVerb::LineTo:
-                *out++ = 'L';
-                number(command.x);
-                number(command.y);
-                break;
-            case PathVerb::QuadTo:
-                *out++ = 'Q';
-                number(command.x1);
-                number(command.y1);
-                number(command.x);
-                number(command.y);
-                break;
-            case PathVerb::CubicTo:
-                *out++ = 'C';
-                number(command.x1);
-                number(command.y1);
-                number(command.x2);
-                number(command.y2);
-                number(command.x);
-                number(command.y);
-                break;
-            case PathVerb::Close:
-                out = put(out, "Z ");
-                break;
-        }
-        out_->commit(out);
-        any = true;
-    }
-    char* out = out_->room(1);
-    if (any) --out;  // the trailing blank
-    out_->commit(out);
+    for (const PathCommand& command : commands) out_->commit(write_path_command(out_->room(path_command_room), command));
+    // The last blank becomes the closing quote, written by the caller.
+    if (!commands.empty()) out_->commit(out_->room(0) - 1);
 }
 
 void SvgBackend::stroke_path(std::span<const PathCommand> commands, const LineStyle& style) {
@@ -365,45 +366,13 @@ char* write_xml_escaped(char* out, std::string_view text) {
 }
 
 void append_path_data(std::string& out, std::span<const PathCommand> commands) {
-    const std::size_t start = out.size();
-    const auto number = [&out](double value) {
-        append_fixed2(out, value);
-        out.push_back(' ');
-    };
+    std::size_t size = out.size();
     for (const PathCommand& command : commands) {
-        switch (command.verb) {
-            case PathVerb::MoveTo:
-                out.push_back('M');
-                number(command.x);
-                number(command.y);
-                break;
-            case PathVerb::LineTo:
-                out.push_back('L');
-                number(command.x);
-                number(command.y);
-                break;
-            case PathVerb::QuadTo:
-                out.push_back('Q');
-                number(command.x1);
-                number(command.y1);
-                number(command.x);
-                number(command.y);
-                break;
-            case PathVerb::CubicTo:
-                out.push_back('C');
-                number(command.x1);
-                number(command.y1);
-                number(command.x2);
-                number(command.y2);
-                number(command.x);
-                number(command.y);
-                break;
-            case PathVerb::Close:
-                out.append("Z ");
-                break;
-        }
+        out.resize(size + path_command_room);
+        size = static_cast<std::size_t>(write_path_command(out.data() + size, command) - out.data());
     }
-    if (out.size() > start) out.pop_back();  // the trailing blank
+    if (!commands.empty()) --size;  // the trailing blank
+    out.resize(size);
 }
 
 }  // namespace mirovak

@@ -36,6 +36,7 @@ void append_integer(std::string& out, std::uint32_t value) {
 
 std::string no_data_document(const Chart& chart) {
     std::string out;
+    out.reserve(320 + chart.theme.background.size() * 6);
     out.append(xml_declaration);
     out.append("<svg xmlns=\"").append(svg_namespace).append("\" width=\"");
     append_integer(out, chart.width);

@@ -1,9 +1,9 @@
 #pragma once
 // The SVG backend: appends one element per operation, followed by a line feed,
-// to a text sink (its own string unless given one). Coordinates and sizes are written with 2 decimals, font
-// sizes with 1. An element whose numbers are not all finite is skipped, so the
-// document stays valid whatever the data, and characters that XML forbids are
-// dropped from texts.
+// to a text sink (a string of its own unless given one). Coordinates and sizes
+// are written with 2 decimals, font sizes with 1. An element whose numbers are
+// not all finite is skipped, so the document stays valid whatever the data,
+// and characters that XML forbids are dropped from texts.
 
 #include <array>
 #include <cstdint>

@@ -18,6 +18,7 @@
 #include "chart_object.hpp"
 #include "mirovak/model/indicator.hpp"
 #include "mirovak/render/chart_renderer.hpp"
+#include "python_string_sink.hpp"
 #include "register.hpp"
 #include "value_objects.hpp"
 
@@ -197,12 +198,13 @@ void register_core_methods(ChartClass& cls) {
     def_method(cls, "render_svg", {}, "Render chart to SVG string", [](ChartObject& self, const BoundArguments&) {
         SharedBorrow borrow(self.borrow);
         if (!self.slot) return py::str("");
-        std::string document;
+        // Written straight into the Python string: the document exists once.
+        PythonStringSink document(ChartRenderer::expected_size(*self.slot));
         {
             py::gil_scoped_release release;
-            document = ChartRenderer::render_svg(*self.slot);
+            ChartRenderer::render_svg(*self.slot, document);
         }
-        return py::str(document);
+        return document.finish();
     });
 }
 

@@ -86,11 +86,10 @@ bool all_vectors_empty(const Indicator& indicator) {
 // Everything the layers of one render share.
 class Renderer {
 public:
-    explicit Renderer(const Chart& chart)
+    Renderer(const Chart& chart, TextSink& out)
         : chart_(chart),
           colors_(ThemeColors::resolve(chart.theme)),
-          backend_(static_cast<double>(chart.width), static_cast<double>(chart.height), chart.dpr) {
-        backend_.reserve(expected_content_size(chart));
+          backend_(static_cast<double>(chart.width), static_cast<double>(chart.height), chart.dpr, out) {
         for (const Indicator& indicator : chart.indicators) {
             if (indicator.is_overlay()) overlays_.push_back(&indicator);
             if (indicator.is_bottom_band()) bands_.push_back(&indicator);
@@ -103,12 +102,14 @@ public:
         layout_ = ChartLayout::compute(chart.width, chart.height, chart.bars.size(), ratios_);
     }
 
-    std::string render() {
-        // The frame opens in the backend's own buffer; the definitions block
-        // is empty unless something writes definitions while drawing.
+    void render() {
+        // The frame opens in the output itself; the definitions block is
+        // empty unless something writes definitions while drawing.
+        TextSink& out = backend_.sink();
+        const std::size_t start = out.size();
         std::string head;
         append_document_head(head, backend_);
-        backend_.append_raw(head);
+        out.append(head);
 
         const double mh = layout_.price_pane_height;
         backend_.canvas_background(layout_.width, layout_.height, colors_.background);
@@ -133,14 +134,12 @@ public:
                           layout_.bars.spacing);
         if (!backend_.defs().empty()) {
             std::string document;
-            document.reserve(backend_.content().size() + backend_.defs().size() + 512);
             append_document_head(document, backend_);
-            document.append(std::string_view(backend_.content()).substr(head.size()));
-            document.append(document_tail);
-            return document;
+            document.append(out.text().substr(start + head.size()));
+            out.truncate(start);
+            out.append(document);
         }
-        backend_.append_raw(document_tail);
-        return std::move(backend_).take_content();
+        out.append(document_tail);
     }
 
 private:
@@ -225,7 +224,21 @@ private:
 
 std::string ChartRenderer::render_svg(const Chart& chart) {
     if (chart.bars.empty()) return no_data_document(chart);
-    return Renderer(chart).render();
+    StringSink out(expected_content_size(chart));
+    Renderer(chart, out).render();
+    return out.take();
+}
+
+void ChartRenderer::render_svg(const Chart& chart, TextSink& out) {
+    if (chart.bars.empty()) {
+        out.append(no_data_document(chart));
+        return;
+    }
+    Renderer(chart, out).render();
+}
+
+std::size_t ChartRenderer::expected_size(const Chart& chart) {
+    return chart.bars.empty() ? no_data_document(chart).size() : expected_content_size(chart);
 }
 
 }  // namespace mirovak

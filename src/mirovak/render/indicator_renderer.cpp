@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "mirovak/render/cloud_fill.hpp"
+#include "mirovak/render/parallel_sections.hpp"
 #include "mirovak/render/style.hpp"
 
 namespace mirovak {
@@ -92,13 +93,15 @@ void render_volume_bars(RenderBackend& backend, std::span<const Bar> bars, const
     const Color down = histogram_color(style, false);
     const double bar_width = style.bar_width_factor * canvas_width / static_cast<double>(bars.size());
     const double half = bar_width / 2;
-    for (std::size_t i = 0; i < bars.size(); ++i) {
-        const Bar& bar = bars[i];
-        if (!(bar.volume > 0.0) || !std::isfinite(bar.volume)) continue;
-        const double top = price_pane_height - bar.volume / largest * band_height;
-        backend.fill_rect(x.x(static_cast<double>(i)) - half, top, bar_width,
-                          std::max(price_pane_height - top, 1.0), bar.close >= bar.open ? up : down);
-    }
+    draw_sections(backend, bars.size(), [&](RenderBackend& out, std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) {
+            const Bar& bar = bars[i];
+            if (!(bar.volume > 0.0) || !std::isfinite(bar.volume)) continue;
+            const double top = price_pane_height - bar.volume / largest * band_height;
+            out.fill_rect(x.x(static_cast<double>(i)) - half, top, bar_width, std::max(price_pane_height - top, 1.0),
+                          bar.close >= bar.open ? up : down);
+        }
+    });
 }
 
 void render_indicator_vector(RenderBackend& backend, const IndicatorVector& vector, const BarMapping& x,

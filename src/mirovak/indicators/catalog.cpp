@@ -129,8 +129,14 @@ IndicatorVector histogram(std::string name) {
 IndicatorVector histogram(std::string name, std::string up, std::string down) {
     return IndicatorVector::make(std::move(name), VectorStyle::histogram_colored(std::move(up), std::move(down)));
 }
-IndicatorVector cloud(std::string name, std::string first, std::string second) {
-    return IndicatorVector::make(std::move(name), VectorStyle::cloud(std::move(first), std::move(second)));
+// Filled between itself and the vector named `fill_to`.
+IndicatorVector cloud(std::string name, std::string first, std::string second, std::string fill_to) {
+    return IndicatorVector::make(std::move(name),
+                                 VectorStyle::cloud(std::move(first), std::move(second), std::move(fill_to)));
+}
+// A level that holds for a session: flat per session, no joins between sessions.
+IndicatorVector session_level(std::string name, std::string color, bool dashed) {
+    return IndicatorVector::make(std::move(name), VectorStyle::stepped(std::move(color), 1.0, dashed));
 }
 IndicatorVector dots(std::string name, std::string color, double radius) {
     return IndicatorVector::make(std::move(name), VectorStyle::dots(std::move(color), radius, true));
@@ -380,7 +386,7 @@ std::vector<IndicatorDefinition> make_catalog() {
                     computed_unless_empty(compute_bollinger)),
         overlay_row("bollinger_filled", "Bollinger Bands with filled cloud", period, "bb_filled_{period}",
                     "BB {period}",
-                    {line("Middle", "#2196F3"), cloud("Upper", "#2196F320", "#2196F320"),
+                    {line("Middle", "#2196F3"), cloud("Upper", "#2196F320", "#2196F320", "Lower"),
                      line("Lower", "#2196F380")},
                     computed(close_only,
                         [](const PriceColumns& p, Arguments a) -> Lines {
@@ -437,15 +443,16 @@ std::vector<IndicatorDefinition> make_catalog() {
                         })),
         overlay_row("ichimoku", "Ichimoku Cloud", none, "ichimoku", "Ichimoku",
                     {line("Tenkan", "#2196F3"), line("Kijun", "#ef5350"), line("Senkou A", "#26a69a80"),
-                     cloud("Senkou B", "#26a69a20", "#ef535020"), line("Chikou", "#9C27B080")},
+                     cloud("Senkou B", "#26a69a20", "#ef535020", "Senkou A"), line("Chikou", "#9C27B080")},
                     computed(high_low_close,
                         [](const PriceColumns& p, Arguments) -> Lines {
                             return to_lines(ichimoku(p.highs, p.lows, p.closes));
                         })),
         overlay_row("pivot_points", "Pivot Points", none, "pp", "Pivot Points",
-                    {line("PP", "#787b86"), dashed("R1", "#ef5350"), dashed("R2", "#ef5350"),
-                     dashed("R3", "#ef5350"), dashed("S1", "#26a69a"), dashed("S2", "#26a69a"),
-                     dashed("S3", "#26a69a")},
+                    {session_level("PP", "#787b86", false), session_level("R1", "#ef5350", true),
+                     session_level("R2", "#ef5350", true), session_level("R3", "#ef5350", true),
+                     session_level("S1", "#26a69a", true), session_level("S2", "#26a69a", true),
+                     session_level("S3", "#26a69a", true)},
                     computed(column::high | column::low | column::close | column::timestamp,
                         [](const PriceColumns& p, Arguments) -> Lines {
                             return to_lines(pivot_points(p.highs, p.lows, p.closes, p.timestamps));

@@ -19,7 +19,7 @@ Series atr(std::span<const double> highs, std::span<const double> lows, std::spa
 }
 
 Series stddev(std::span<const double> closes, std::uint64_t period) {
-    return window::transformed(window::rolling_moments(closes, period).variance,
+    return window::transformed(window::rolling_variance(closes, period),
                                [](double variance) { return std::sqrt(variance); });
 }
 
@@ -29,7 +29,7 @@ Series historical_volatility(std::span<const double> closes, std::uint64_t perio
     for (std::size_t i = 1; i < closes.size(); ++i) returns[i] = std::log(closes[i] / closes[i - 1]);
     const double sample = static_cast<double>(period) / static_cast<double>(period - 1);
     const double scale = 100.0 * std::sqrt(252.0);
-    return window::transformed(window::rolling_moments(returns, period).variance,
+    return window::transformed(window::rolling_variance(returns, period),
                                [&](double variance) { return scale * std::sqrt(variance * sample); });
 }
 

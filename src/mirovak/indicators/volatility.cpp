@@ -15,7 +15,28 @@ namespace mirovak::indicators {
 
 Series atr(std::span<const double> highs, std::span<const double> lows, std::span<const double> closes,
            std::uint64_t period) {
-    return window::wilder(window::true_range(highs, lows, closes), period);
+    // Wilder's smoothing of the true range in one pass, without a series of
+    // true ranges, and multiplying by (p - 1) / p and 1 / p rather than
+    // dividing: a division in the chain from bar to bar would cost several
+    // times the rest of the loop.
+    const std::size_t size = closes.size();
+    Series result = missing_series(size);
+    auto range = [&](std::size_t i) { return window::true_range_at(highs, lows, closes, i); };
+    std::size_t start = 1;
+    while (start < size && std::isnan(range(start))) ++start;
+    if (period == 0 || start >= size || size - start < period) return result;
+    double sum = -0.0;
+    for (std::size_t i = start; i < start + period; ++i) sum += range(i);
+    const double divisor = static_cast<double>(period);
+    double average = sum / divisor;
+    result[start + period - 1] = average;
+    const double keep = static_cast<double>(period - 1) / divisor;
+    const double share = 1.0 / divisor;
+    for (std::size_t i = start + period; i < size; ++i) {
+        average = average * keep + range(i) * share;
+        result[i] = average;
+    }
+    return result;
 }
 
 Series stddev(std::span<const double> closes, std::uint64_t period) {

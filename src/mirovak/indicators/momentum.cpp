@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "mirovak/indicators/moving_average.hpp"
+#include "mirovak/indicators/ratio.hpp"
 #include "mirovak/indicators/window/rolling_sum.hpp"
 #include "mirovak/indicators/window/shift.hpp"
 #include "mirovak/indicators/window/smoothing.hpp"
@@ -101,6 +102,9 @@ namespace {
 
 using window::combine;
 
+// 100 (now / then - 1), missing where `then` is 0.
+double percent_change(double now, double then) { return then == 0.0 ? missing_value : (now / then - 1.0) * 100.0; }
+
 // result[i] = operation(c[i], c[i - p]) from i = p.
 template <typename Operation>
 Series against_earlier(std::span<const double> closes, std::uint64_t period, Operation operation) {
@@ -110,14 +114,12 @@ Series against_earlier(std::span<const double> closes, std::uint64_t period, Ope
     return result;
 }
 
-// a / b where b is not 0, else NaN.
-double ratio(double a, double b) { return b == 0.0 ? missing_value : a / b; }
 
 }  // namespace
 
 Series roc(std::span<const double> closes, std::uint64_t period) {
     return against_earlier(closes, period, [](double now, double then) {
-        return then == 0.0 ? missing_value : (now / then - 1.0) * 100.0;
+        return percent_change(now, then);
     });
 }
 
@@ -158,7 +160,7 @@ Lines trix(std::span<const double> closes, std::uint64_t period) {
     double previous = missing_value;
     for (double close : closes) {
         const double triple = third.push(second.push(first.push(close)));
-        const double line = previous == 0.0 ? missing_value : (triple / previous - 1.0) * 100.0;
+        const double line = percent_change(triple, previous);
         previous = triple;
         result[0].push_back(line);
         result[1].push_back(signal_stage.push(line));
@@ -183,8 +185,7 @@ Lines kst(std::span<const double> closes) {
             const Part& part = parts[k];
             double change = missing_value;
             if (i >= part.roc_period) {
-                const double then = closes[i - part.roc_period];
-                change = then == 0.0 ? missing_value : (closes[i] / then - 1.0) * 100.0;
+                change = percent_change(closes[i], closes[i - part.roc_period]);
             }
             line += part.weight * (averages[k].push(change) / static_cast<double>(part.average_period));
         }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "mirovak/indicators/momentum.hpp"
+#include "mirovak/indicators/ratio.hpp"
 #include "mirovak/indicators/window/rolling_extreme.hpp"
 #include "mirovak/indicators/window/rolling_sum.hpp"
 #include "mirovak/indicators/window/shift.hpp"
@@ -143,7 +144,7 @@ Series ultimate_oscillator(std::span<const double> highs, std::span<const double
         for (std::size_t k = 0; k < 3; ++k) {
             const double total = ranges[k].push(range);
             const double bought = buying[k].push(pressure);
-            average[k] = total == 0.0 ? missing_value : bought / total;
+            average[k] = ratio(bought, total);
         }
         result.push_back(100.0 * ((4.0 * average[0]) + (2.0 * average[1]) + average[2]) / 7.0);
     }
@@ -188,7 +189,7 @@ Lines rvi(std::span<const double> opens, std::span<const double> highs, std::spa
     const Series body = symmetric_weighted(combine(closes, opens, [](double c, double o) { return c - o; }));
     const Series range = symmetric_weighted(combine(highs, lows, [](double h, double l) { return h - l; }));
     Series index = combine(window::rolling_sum(body, period), window::rolling_sum(range, period),
-                           [](double b, double r) { return r == 0.0 ? missing_value : b / r; });
+                           [](double b, double r) { return ratio(b, r); });
     Series signal = symmetric_weighted(index);
     return {std::move(index), std::move(signal)};
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mirovak/indicators/ratio.hpp"
 #include "mirovak/indicators/window/rolling_sum.hpp"
 #include "mirovak/indicators/window/shift.hpp"
 #include "mirovak/indicators/window/smoothing.hpp"
@@ -34,7 +35,7 @@ Series pgo(std::span<const double> highs, std::span<const double> lows, std::spa
     const Series range = window::ema(window::true_range(highs, lows, closes), period);
     Series result = new_series(closes.size());
     for (std::size_t i = 0; i < closes.size(); ++i) {
-        result[i] = range[i] == 0.0 ? missing_value : (closes[i] - average[i]) / range[i];
+        result[i] = ratio(closes[i] - average[i], range[i]);
     }
     return result;
 }

@@ -35,6 +35,17 @@ Series symmetric_weighted(std::span<const double> values) {
     return result;
 }
 
+// How many of the 100 values from `first` lie below `value`. Counted in four
+// lanes of whole numbers (exact in doubles), which the compiler turns into
+// vector compares.
+double count_below(const double* first, double value) {
+    double lanes[4] = {0.0, 0.0, 0.0, 0.0};
+    for (std::size_t j = 0; j < 100; j += 4) {
+        for (std::size_t k = 0; k < 4; ++k) lanes[k] += first[j + k] < value ? 1.0 : 0.0;
+    }
+    return (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
+}
+
 // One stage of the trend cycle: %K over 10 bars (the previous %K where the
 // range is zero, 0 before there is one), smoothed by half steps from the
 // first %K.
@@ -170,9 +181,8 @@ Series connors_rsi(std::span<const double> closes) {
     Series result = missing_series(size);
     for (std::size_t i = rank_window + 1; i < size; ++i) {
         const double current = returns[i];
-        std::size_t smaller = 0;
-        for (std::size_t j = i - rank_window; j < i; ++j) smaller += returns[j] < current ? 1 : 0;
-        const double rank = std::isnan(current) ? missing_value : 100.0 * static_cast<double>(smaller) / rank_window;
+        const double rank = std::isnan(current) ? missing_value
+                                                : 100.0 * count_below(&returns[i - rank_window], current) / rank_window;
         result[i] = (price_strength[i] + streak_strength[i] + rank) / 3.0;
     }
     return result;

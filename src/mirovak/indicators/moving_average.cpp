@@ -64,10 +64,11 @@ Series zlema(std::span<const double> closes, std::uint64_t period) {
 }
 
 Series hma(std::span<const double> closes, std::uint64_t period) {
-    if (period == 0) return missing_series(closes.size());
+    if (period == 0 || period > closes.size()) return missing_series(closes.size());
+    // floor(sqrt(period)), the checks written as divisions so that no square overflows.
     auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(period)));
-    while (root * root > period) --root;
-    while ((root + 1) * (root + 1) <= period) ++root;
+    while (root > 1 && root > period / root) --root;
+    while (root + 1 <= period / (root + 1)) ++root;
     const Series half = window::wma(closes, std::max<std::uint64_t>(period / 2, 1));
     const Series full = window::wma(closes, period);
     return window::wma(combine(half, full, [](double h, double f) { return 2.0 * h - f; }), root);

@@ -19,6 +19,7 @@ CORE_METHODS = [
     ("colors", "up, down", "Set up/down colors"),
     ("background", "color", "Set background color"),
     ("grid", "show", "Enable/disable grid"),
+    ("legend", "show", "Show/hide each indicator's name and last values in its pane"),
     ("dpr", "dpr", "Set device pixel ratio for high-DPI displays"),
     ("dark_theme", "", "Apply dark theme"),
     ("light_theme", "", "Apply light theme"),
@@ -74,7 +75,12 @@ def test_core_method_texts(name, parameters, doc):
 
 
 def test_method_order_core_then_indicators_then_tools():
-    methods = [name for name, value in vars(mc.Chart).items() if callable(value) and not name.startswith("_")]
+    # The native methods; the package adds pure-Python ones (PNG, files) after them.
+    methods = [
+        name
+        for name, value in vars(mc.Chart).items()
+        if callable(value) and not name.startswith("_") and not inspect.isfunction(value)
+    ]
     assert methods[: len(CORE_METHODS)] == [row[0] for row in CORE_METHODS]
     assert methods[len(CORE_METHODS)] == "sma"
     assert methods[-85] == "abcd_pattern"

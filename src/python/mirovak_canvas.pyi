@@ -1,6 +1,6 @@
 """Type stubs for the mirovak_canvas extension module."""
 
-from typing import Optional, Sequence, Tuple
+from typing import Any, Optional, Sequence, Tuple
 
 # A (bar, price) anchor point: bar index (fractional allowed) and price.
 Point = Tuple[float, float]
@@ -390,6 +390,14 @@ class Chart:
         """Vertical line at bar index"""
     def xabcd_pattern(self, points: Points) -> None:
         """XABCD Pattern"""
+
+    # Drawings as a whole.
+    def draw(self, type_id: str, points: Points, *, pane: Optional[int] = None, **options: Any) -> None:
+        """Place a drawing tool of any registered type (see the docstring for the options)."""
+    def drawings_json(self) -> str:
+        """All drawings as a JSON array of the tools' JSON"""
+    def load_drawings(self, text: str) -> None:
+        """Append the drawings of a JSON array (as drawings_json writes)"""
 
 class Viewport:
     def __init__(self, width: float, height: float) -> None: ...

@@ -20,5 +20,6 @@ void register_chart_config(pybind11::module_& module);
 // Method families of Chart, added by register_chart.
 void register_indicator_methods(pybind11::class_<ChartObject>& chart_class);
 void register_drawing_tool_methods(pybind11::class_<ChartObject>& chart_class);
+void register_drawing_api_methods(pybind11::class_<ChartObject>& chart_class);
 
 }  // namespace mirovak::python

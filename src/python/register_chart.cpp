@@ -218,6 +218,7 @@ void register_chart(py::module_& module) {
     register_core_methods(cls);
     register_indicator_methods(cls);
     register_drawing_tool_methods(cls);
+    register_drawing_api_methods(cls);
 }
 
 }  // namespace mirovak::python

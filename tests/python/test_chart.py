@@ -77,7 +77,8 @@ def test_method_order_core_then_indicators_then_tools():
     methods = [name for name, value in vars(mc.Chart).items() if callable(value) and not name.startswith("_")]
     assert methods[: len(CORE_METHODS)] == [row[0] for row in CORE_METHODS]
     assert methods[len(CORE_METHODS)] == "sma"
-    assert methods[-85] == "abcd_pattern"
+    assert methods[-88] == "abcd_pattern"
+    assert methods[-3:] == ["draw", "drawings_json", "load_drawings"]
 
 
 @pytest.mark.parametrize(

@@ -29,7 +29,7 @@ public:
     void render(RenderContext& context, bool selected) const override;
     // In white, 5 px inside the box's left edge, whenever the record has a text.
     std::optional<TextAnchor> text_anchor(const RenderContext& context) const override;
-    void write_fields(JsonFields& out) const;
+    void visit_fields(FieldVisitor& out);
 };
 
 }  // namespace mirovak

@@ -57,7 +57,7 @@ std::optional<TextAnchor> FibSpiral::text_anchor(const RenderContext& context) c
                                              {edge_bar, edge_price}));
 }
 
-void FibSpiral::write_fields(JsonFields& out) const {
+void FibSpiral::visit_fields(FieldVisitor& out) {
     out.field("center_bar", center_bar)
         .field("center_price", center_price)
         .field("edge_bar", edge_bar)

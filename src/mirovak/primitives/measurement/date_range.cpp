@@ -44,7 +44,7 @@ void DateRange::render(RenderContext& context, bool) const {
     context.fill_text(text, crisp(left + width / 2), crisp(y - 10.0));
 }
 
-void DateRange::write_fields(JsonFields& out) const {
+void DateRange::visit_fields(FieldVisitor& out) {
     out.field("bar1", bar1)
         .field("bar2", bar2)
         .field("price", price)

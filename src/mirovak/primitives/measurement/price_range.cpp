@@ -48,7 +48,7 @@ void PriceRange::render(RenderContext& context, bool) const {
     context.fill_text(text, crisp(x + 10.0), crisp(top + height / 2));
 }
 
-void PriceRange::write_fields(JsonFields& out) const {
+void PriceRange::visit_fields(FieldVisitor& out) {
     out.field("bar", bar)
         .field("price1", price1)
         .field("price2", price2)

@@ -97,6 +97,8 @@ PrimitiveConfig changed_drawing(std::string_view type_id) {
     std::unique_ptr<Primitive> tool = config.tool->clone_box();
     FieldChanger changer;
     tool->visit_own_fields(changer);
+    // Fields that are not visited as anchors must not hold the points.
+    EXPECT_EQ(tool->points(), config.tool->points()) << "a field not marked as an anchor moved a point";
     config.tool = std::move(tool);
     return config;
 }

@@ -58,10 +58,10 @@ std::optional<TextAnchor> FibSpiral::text_anchor(const RenderContext& context) c
 }
 
 void FibSpiral::visit_fields(FieldVisitor& out) {
-    out.field("center_bar", center_bar)
-        .field("center_price", center_price)
-        .field("edge_bar", edge_bar)
-        .field("edge_price", edge_price)
+    out.anchor("center_bar", center_bar)
+        .anchor("center_price", center_price)
+        .anchor("edge_bar", edge_bar)
+        .anchor("edge_price", edge_price)
         .field("rotations", rotations)
         .field("clockwise", clockwise)
         .field("flip_horizontal", flip_horizontal)

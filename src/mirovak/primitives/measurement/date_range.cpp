@@ -45,9 +45,9 @@ void DateRange::render(RenderContext& context, bool) const {
 }
 
 void DateRange::visit_fields(FieldVisitor& out) {
-    out.field("bar1", bar1)
-        .field("bar2", bar2)
-        .field("price", price)
+    out.anchor("bar1", bar1)
+        .anchor("bar2", bar2)
+        .anchor("price", price)
         .field("show_bars", show_bars)
         .field("show_time", show_time);
 }

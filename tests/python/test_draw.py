@@ -186,6 +186,7 @@ def test_drawings_round_trip_into_a_fresh_chart():
     "text, words",
     [
         ("[{", "invalid JSON at byte 2: syntax error while parsing object key"),
+        ('[{"data": {"type_id": "trend_line"}, "bar1": 1e400}]', "invalid JSON: number overflow parsing '1e400'"),
         ('{"data": {}}', "expected a JSON array"),
         ('[{"data": {"type_id": "trend_line"}}, {"data": {"type_id": "spiral"}}]', 'drawing 1: data.type_id: unknown type "spiral"'),
         ('[{"data": {"type_id": "trend_line", "width": "2"}}]', "drawing 0 (trend_line): data.width: expected a number"),

@@ -130,6 +130,11 @@ std::vector<PrimitiveConfig> read_drawings_json(std::string_view text) {
         const std::size_t offset = error.byte > 0 ? error.byte - 1 : 0;
         throw DrawingsJsonError("invalid JSON at byte " + std::to_string(offset) + ": " +
                                 std::string(reason == std::string_view::npos ? what : what.substr(reason + 2)));
+    } catch (const Json::exception& error) {
+        // A number beyond the range of a double, for one.
+        const std::string_view what = error.what();
+        const std::size_t reason = what.find("] ");
+        throw DrawingsJsonError("invalid JSON: " + std::string(reason == std::string_view::npos ? what : what.substr(reason + 2)));
     }
     if (!records.is_array()) throw DrawingsJsonError("expected a JSON array of drawings");
     std::vector<PrimitiveConfig> drawings;

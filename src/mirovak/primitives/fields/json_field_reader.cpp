@@ -123,49 +123,28 @@ void JsonFieldReader::visit_string(std::string_view key, std::string& value) {
 }
 
 void JsonFieldReader::visit_optional_string(std::string_view key, std::optional<std::string>& value) {
-    const Json* found = member(key);
-    if (!found) return;
-    if (found->is_null()) {
-        value.reset();
-    } else {
-        value = string_of(*found, path_of(key));
-    }
+    read_optional(key, value, [](const Json& found, const std::string& path) { return string_of(found, path); });
 }
 
 void JsonFieldReader::visit_optional_double(std::string_view key, std::optional<double>& value) {
-    const Json* found = member(key);
-    if (!found) return;
-    if (found->is_null()) {
-        value.reset();
-    } else {
-        value = number_of(*found, path_of(key));
-    }
+    read_optional(key, value, [](const Json& found, const std::string& path) { return number_of(found, path); });
 }
 
 void JsonFieldReader::visit_optional_unsigned(std::string_view key, std::optional<std::uint64_t>& value) {
-    const Json* found = member(key);
-    if (!found) return;
-    if (found->is_null()) {
-        value.reset();
-    } else {
-        value = unsigned_of(*found, path_of(key), std::numeric_limits<std::uint64_t>::max());
-    }
+    read_optional(key, value, [](const Json& found, const std::string& path) {
+        return unsigned_of(found, path, std::numeric_limits<std::uint64_t>::max());
+    });
 }
 
 void JsonFieldReader::visit_optional_range(std::string_view key,
                                            std::optional<std::pair<std::uint32_t, std::uint32_t>>& range) {
-    const Json* found = member(key);
-    if (!found) return;
-    const std::string path = path_of(key);
-    if (found->is_null()) {
-        range.reset();
-        return;
-    }
-    const Json& pair = array_of(*found, path);
-    if (pair.size() != 2) throw FieldError(path, "expected [from, to]", true);
-    constexpr std::uint64_t max = std::numeric_limits<std::uint32_t>::max();
-    range = std::pair{static_cast<std::uint32_t>(unsigned_of(pair[0], element_path(path, 0), max)),
-                      static_cast<std::uint32_t>(unsigned_of(pair[1], element_path(path, 1), max))};
+    read_optional(key, range, [](const Json& found, const std::string& path) {
+        const Json& pair = array_of(found, path);
+        if (pair.size() != 2) throw FieldError(path, "expected [from, to]", true);
+        constexpr std::uint64_t max = std::numeric_limits<std::uint32_t>::max();
+        return std::pair{static_cast<std::uint32_t>(unsigned_of(pair[0], element_path(path, 0), max)),
+                         static_cast<std::uint32_t>(unsigned_of(pair[1], element_path(path, 1), max))};
+    });
 }
 
 void JsonFieldReader::visit_numbers(std::string_view key, std::vector<double>& values) {

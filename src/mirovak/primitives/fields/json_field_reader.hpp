@@ -48,6 +48,18 @@ private:
     const nlohmann::json* member(std::string_view key) const;
     std::string path_of(std::string_view key) const;
 
+    // null makes the value absent; anything else is converted by `convert(json, path)`.
+    template <typename T, typename Convert>
+    void read_optional(std::string_view key, std::optional<T>& value, Convert convert) {
+        const nlohmann::json* found = member(key);
+        if (!found) return;
+        if (found->is_null()) {
+            value.reset();
+        } else {
+            value = convert(*found, path_of(key));
+        }
+    }
+
     const nlohmann::json& object_;
     std::string path_;
 };

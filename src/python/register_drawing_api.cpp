@@ -141,9 +141,11 @@ constexpr const char* draw_doc =
     "type_id: the registry type id, e.g. 'trend_line'. points: a list of (bar, price)\n"
     "tuples. pane: None for the price pane, or the index of a separate indicator\n"
     "pane (0 = the first). options: color, width, style ('solid', 'dotted', 'dashed',\n"
-    "'largedashed', 'sparsedotted'), text, font_size, fill, levels (ratios, or dicts\n"
-    "with ratio, color, visible) and the tool's own fields under their JSON names\n"
-    "(e.g. extend, show_labels, rows, std_dev_mult, event_type).";
+    "'largedashed', 'sparsedotted'), text (a label shown at the tool), font_size,\n"
+    "fill (a bool switches the tool's own fill; a colour text is the record's fill\n"
+    "colour), levels (ratios, or dicts with ratio, color, visible) and the tool's own\n"
+    "fields under their JSON names (e.g. extend, fill_opacity, show_labels, rows,\n"
+    "std_dev_mult, event_type). An unknown option lists the valid ones.";
 
 }  // namespace
 

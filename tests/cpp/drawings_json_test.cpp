@@ -237,6 +237,14 @@ TEST(ToolOptions, SharedOptionsStyleTheToolAndLevelsAcceptRatiosOrRecords) {
     EXPECT_FALSE((*levels)[1].visible);
     EXPECT_NE(fib.tool->to_json().find(R"("extend_right":true)"), std::string::npos);
 
+    // A fill switch goes to the tool's own field, a colour to the record.
+    const PrimitiveConfig rectangle =
+        styled_drawing("rectangle", {{1, 100}, {5, 110}}, R"({"fill":false})", std::nullopt);
+    EXPECT_NE(rectangle.tool->to_json().find(R"("fill":false)"), std::string::npos);
+    const PrimitiveConfig tinted =
+        styled_drawing("rectangle", {{1, 100}, {5, 110}}, R"({"fill":"#abcdef"})", std::nullopt);
+    EXPECT_EQ(tinted.tool->data().color.fill, "#abcdef");
+
     // A shown label, as the tool methods' content is.
     const PrimitiveConfig labelled = styled_drawing("trend_line", {{1, 100}, {5, 110}}, R"({"text":"Breakout"})", std::nullopt);
     EXPECT_EQ(labelled.text, "Breakout");

@@ -86,6 +86,7 @@ def test_own_fields_enums_and_levels_change_the_picture():
         ("trend_line", {"extend": "Both"}),
         ("fixed_volume_profile", {"rows": 6}),
         ("regression_trend", {"std_dev_mult": 1.0, "fill": False}),
+        ("rectangle", {"fill": False, "fill_opacity": 0.5}),
         ("momentum_event", {"event_type": "exhaustion"}),
         ("fib_retracement", {"levels": [0.5, {"ratio": 0.618, "color": "#00ff00", "visible": True}]}),
         ("fib_fan", {"levels": [0.25, 0.75]}),

@@ -78,10 +78,11 @@ bool is_shared(std::string_view name) {
 }
 
 // Whether a shared option name the tool also has as its own field means the
-// own one: always for the fill switch, and for a style that is not a line
-// style name (a marker style such as {"star": {...}} or "cross").
+// own one: a fill given as a switch (a colour text is the record's fill
+// colour), and a style that is not a line style name (a marker style such as
+// {"star": {...}} or "cross").
 bool takes_own(std::string_view name, const Json& value) {
-    if (name == "fill") return true;
+    if (name == "fill") return !value.is_string() && !value.is_null();
     if (name != "style") return false;
     if (!value.is_string()) return true;
     const std::string text = value.get<std::string>();

@@ -2,12 +2,13 @@
 // Options of a drawing placed by type id (Chart.draw): the styling every tool
 // shares and each tool's own fields under their JSON names.
 //
-//   color      stroke colour text           width      stroke width
-//   style      line style name              text       label words (shown)
-//   font_size  label font size              fill       the tool's own fill switch,
-//   fill_opacity, extend                               or else the fill colour
-//              the tool's own fields        levels     level ratios, or
-//                                                      {ratio, color, visible}
+//   color      stroke colour text        width       stroke width
+//   style      line style name           text        label words (shown)
+//   font_size  label font size           levels      level ratios, or
+//                                                    {ratio, color, visible}
+//   fill       a bool: the tool's own fill switch; a colour text or None: the
+//              record's fill colour (carried and saved; no tool draws it)
+//   fill_opacity, extend and the like: the tool's own fields
 // and every own field that is not an anchor coordinate (those come from the
 // points). The options arrive as one JSON object; see with_tool_options.
 

@@ -19,3 +19,14 @@ def _export_native():
 _export_native()
 del _export_native
 
+
+def _add_chart_methods():
+    from . import _output
+
+    for name, function in _output.CHART_METHODS.items():
+        function.__qualname__ = "Chart." + name
+        setattr(Chart, name, function)  # noqa: F821 (exported above)
+
+
+_add_chart_methods()
+del _add_chart_methods

@@ -2,6 +2,7 @@
 Chart.legend(): the opt-in names and last values."""
 
 import math
+import pickle
 import re
 
 import numpy as np
@@ -97,3 +98,16 @@ def test_legend_is_opt_in_and_writes_names_with_last_values():
     assert chart.render_svg() == plain
     with pytest.raises(TypeError, match="show"):
         chart.legend("yes")
+
+
+def test_legend_steps_and_clouds_survive_pickling():
+    chart = make_chart()
+    chart.legend(True)
+    chart.bollinger_filled(5)
+    chart.ichimoku()
+    chart.pivot_points()
+    document = chart.render_svg()
+    copy = pickle.loads(pickle.dumps(chart))
+    assert copy.render_svg() == document
+    assert copy.indicators()[0]["vectors"][1]["style"]["fill_to"] == "Lower"
+    assert copy.indicators()[2]["vectors"][0]["style"]["stepped"] is True

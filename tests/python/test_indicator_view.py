@@ -89,11 +89,11 @@ def test_legend_is_opt_in_and_writes_names_with_last_values():
     assert ">SMA 3</text>" not in plain
     texts = re.findall(r'<text x="([\d.]+)" y="([\d.]+)" fill="([^"]+)"[^>]*>([^<]*)</text>', shown)
     assert ("6.00", "12.00", "#b2b5be", "SMA 3") in texts
-    # 5 characters of the name at 6.6 pixels each and a gap of 8; the last SMA 3 of closes 138, 139, 140.
-    assert ("47.00", "12.00", "#ff0000", "139.00") in texts
+    # After the name's estimated width (3.54 em) and a gap of 8; the last SMA 3 of closes 138, 139, 140.
+    assert ("52.94", "12.00", "#ff0000", "139.00") in texts
     # The RSI pane (ratio 0.15) starts at 0.85 × 570 + 4 = 488.5; always-rising closes give RSI 100.
     assert ("6.00", "500.50", "#b2b5be", "RSI 14") in texts
-    assert ("53.60", "500.50", "#9c27b0", "100.00") in texts
+    assert ("53.38", "500.50", "#9c27b0", "100.00") in texts
     chart.legend(False)
     assert chart.render_svg() == plain
     with pytest.raises(TypeError, match="show"):

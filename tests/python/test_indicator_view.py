@@ -111,3 +111,36 @@ def test_legend_steps_and_clouds_survive_pickling():
     assert copy.render_svg() == document
     assert copy.indicators()[0]["vectors"][1]["style"]["fill_to"] == "Lower"
     assert copy.indicators()[2]["vectors"][0]["style"]["stepped"] is True
+
+
+def wavy_chart(count=120):
+    chart = mc.Chart(800, 600)
+    closes = [100.0 + 10.0 * math.sin(i / 6.0) + 0.1 * i for i in range(count)]
+    chart.bars([mc.Bar(86400 * i, c - 0.5, c + 1.0, c - 1.0, c + 0.5, 1000.0) for i, c in enumerate(closes)])
+    return chart
+
+
+def test_awesome_oscillator_bars_are_coloured_by_rising_values():
+    chart = wavy_chart()
+    chart.awesome_oscillator()
+    values = chart.indicators()[0]["vectors"][0]["values"]
+    # The pane (ratio 0.15) starts at 0.85 × 570 + 4; its histogram bars are the rects of the two colours there.
+    rects = re.findall(r'<rect x="[-\d.]+" y="([-\d.]+)" [^>]*fill="([^"]+)"/>', chart.render_svg())
+    bars = [fill for y, fill in rects if float(y) >= 488.5 and fill in ("#26a69a", "#ef5350")]
+    finite = [k for k in range(len(values)) if not math.isnan(values[k])]
+    assert len(bars) == len(finite) > 50
+    rising = [k == finite[0] or values[k] >= values[k - 1] for k in finite]
+    assert bars == ["#26a69a" if up else "#ef5350" for up in rising]
+    # Both colours occur on each side of zero.
+    assert {(values[k] >= 0, up) for k, up in zip(finite, rising)} == {(True, True), (True, False), (False, True),
+                                                                      (False, False)}
+
+
+def test_supertrend_direction_does_not_stretch_the_price_pane():
+    chart = wavy_chart()
+    plain = chart.render_svg()
+    chart.supertrend(10, 3.0)
+    direction = chart.indicators()[0]["vectors"][1]["values"]
+    assert set(direction[~np.isnan(direction)]) == {-1.0, 1.0}
+    labels = lambda document: re.findall(r'<text x="736.00" y="[\d.]+"[^>]*>([^<]*)</text>', document)
+    assert labels(chart.render_svg()) == labels(plain)

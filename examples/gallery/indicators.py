@@ -7,7 +7,8 @@ from panels import Panels
 
 BARS = 250
 
-# Each chart: a caption and the calls that add its indicators.
+# Each chart: a caption, the calls that add its indicators and, at times, its
+# own number of bars.
 AVERAGES = [
     ("Moving averages", [lambda c: c.sma(50, "#FF9800"), lambda c: c.ema(20, "#2196F3"),
                          lambda c: c.wma(20, "#E91E63"), lambda c: c.dema(20, "#4CAF50"),
@@ -33,7 +34,8 @@ TREND = [
     ("Parabolic SAR", [lambda c: c.psar()]),
     ("ZigZag", [lambda c: c.zigzag(5.0)]),
     ("Ichimoku", [lambda c: c.ichimoku()]),
-    ("Pivot points", [lambda c: c.pivot_points()]),
+    # Daily bars take the previous bar's pivots: fewer bars show each bar's flat levels.
+    ("Pivot points", [lambda c: c.pivot_points()], 60),
     ("Volume", [lambda c: c.volume()]),
 ]
 
@@ -90,8 +92,8 @@ PICTURES = [
 ]
 
 
-def chart_of(calls, width, height):
-    chart, _ = new_chart(BARS, width, height)
+def chart_of(calls, width, height, bars=BARS):
+    chart, _ = new_chart(bars, width, height)
     chart.legend(True)
     for call in calls:
         call(chart)
@@ -101,7 +103,7 @@ def chart_of(calls, width, height):
 def main():
     for name, group, columns, width, height in PICTURES:
         # The legends name every indicator, so the panels go without captions.
-        charts = [(None, chart_of(calls, width, height)) for _, calls in group]
+        charts = [(None, chart_of(entry[1], width, height, *entry[2:])) for entry in group]
         save(Panels(charts, columns), name)
 
 

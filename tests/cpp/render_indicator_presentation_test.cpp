@@ -142,18 +142,18 @@ TEST(RenderIndicatorPresentation, LegendWritesNamesAndLastValues) {
                "\" height=\"16.00\" fill=\"rgba(19,23,34,0.7019607843137254)\"/>\n";
     };
     // Each line on a shade of the background as wide as its texts; names are
-    // escaped; values follow at 6.6 pixels per character plus 8; the hidden
+    // escaped; values follow the estimated width plus 8; the hidden
     // direction and the empty line are left out; the histogram's value is in
     // its last bar's colour, the volume band's the last finite volume.
     EXPECT_EQ(backend.content(),
-              shade("44.00", "106.40") + "<text x=\"6.00\" y=\"52.00\" fill=\"#010203\" " + style +
-                  ">SMA &lt;20&gt;</text>\n" + "<text x=\"66.80\" y=\"52.00\" fill=\"#ff9800\" " + style +
-                  ">123.46</text>\n" + shade("60.00", "72.00") + "<text x=\"6.00\" y=\"68.00\" fill=\"#010203\" " +
-                  style + ">Supertrend</text>\n" + shade("76.00", "53.60") +
+              shade("44.00", "112.56") + "<text x=\"6.00\" y=\"52.00\" fill=\"#010203\" " + style +
+                  ">SMA &lt;20&gt;</text>\n" + "<text x=\"74.06\" y=\"52.00\" fill=\"#ff9800\" " + style +
+                  ">123.46</text>\n" + shade("60.00", "69.69") + "<text x=\"6.00\" y=\"68.00\" fill=\"#010203\" " +
+                  style + ">Supertrend</text>\n" + shade("76.00", "54.92") +
                   "<text x=\"6.00\" y=\"84.00\" fill=\"#010203\" " + style + ">AO</text>\n" +
-                  "<text x=\"27.20\" y=\"84.00\" fill=\"#ef5350\" " + style + ">2.00</text>\n" +
-                  shade("92.00", "99.80") + "<text x=\"6.00\" y=\"100.00\" fill=\"#010203\" " + style +
-                  ">Volume</text>\n" + "<text x=\"53.60\" y=\"100.00\" fill=\"#26a69a\" " + style +
+                  "<text x=\"30.50\" y=\"84.00\" fill=\"#ef5350\" " + style + ">2.00</text>\n" +
+                  shade("92.00", "103.21") + "<text x=\"6.00\" y=\"100.00\" fill=\"#010203\" " + style +
+                  ">Volume</text>\n" + "<text x=\"57.67\" y=\"100.00\" fill=\"#26a69a\" " + style +
                   ">1500.00</text>\n");
 }
 
@@ -172,7 +172,7 @@ TEST(RenderIndicatorPresentation, LegendIsOptInPerPane) {
     const std::string with_legend = ChartRenderer::render_svg(Chart(chart).legend(true));
     // The overlay's line at the price pane's top, the pane's at the pane's top (456 + 4).
     EXPECT_NE(with_legend.find("<text x=\"6.00\" y=\"12.00\" fill=\"#b2b5be\""), std::string::npos);
-    EXPECT_NE(with_legend.find(">SMA 3</text>\n<text x=\"47.00\" y=\"12.00\" fill=\"#2196f3\""), std::string::npos);
+    EXPECT_NE(with_legend.find(">SMA 3</text>\n<text x=\"52.94\" y=\"12.00\" fill=\"#2196f3\""), std::string::npos);
     EXPECT_NE(with_legend.find("<text x=\"6.00\" y=\"472.00\" fill=\"#b2b5be\""), std::string::npos);
     EXPECT_NE(with_legend.find(">55.50</text>"), std::string::npos);
     EXPECT_EQ(ChartRenderer::render_svg(Chart(chart).legend(true).legend(false)), plain);

@@ -2,6 +2,7 @@
 Chart.legend(): the opt-in names and last values."""
 
 import math
+import pickle
 import re
 
 import numpy as np
@@ -88,12 +89,58 @@ def test_legend_is_opt_in_and_writes_names_with_last_values():
     assert ">SMA 3</text>" not in plain
     texts = re.findall(r'<text x="([\d.]+)" y="([\d.]+)" fill="([^"]+)"[^>]*>([^<]*)</text>', shown)
     assert ("6.00", "12.00", "#b2b5be", "SMA 3") in texts
-    # 5 characters of the name at 6.6 pixels each and a gap of 8; the last SMA 3 of closes 138, 139, 140.
-    assert ("47.00", "12.00", "#ff0000", "139.00") in texts
+    # After the name's estimated width (3.54 em) and a gap of 8; the last SMA 3 of closes 138, 139, 140.
+    assert ("52.94", "12.00", "#ff0000", "139.00") in texts
     # The RSI pane (ratio 0.15) starts at 0.85 × 570 + 4 = 488.5; always-rising closes give RSI 100.
     assert ("6.00", "500.50", "#b2b5be", "RSI 14") in texts
-    assert ("53.60", "500.50", "#9c27b0", "100.00") in texts
+    assert ("53.38", "500.50", "#9c27b0", "100.00") in texts
     chart.legend(False)
     assert chart.render_svg() == plain
     with pytest.raises(TypeError, match="show"):
         chart.legend("yes")
+
+
+def test_legend_steps_and_clouds_survive_pickling():
+    chart = make_chart()
+    chart.legend(True)
+    chart.bollinger_filled(5)
+    chart.ichimoku()
+    chart.pivot_points()
+    document = chart.render_svg()
+    copy = pickle.loads(pickle.dumps(chart))
+    assert copy.render_svg() == document
+    assert copy.indicators()[0]["vectors"][1]["style"]["fill_to"] == "Lower"
+    assert copy.indicators()[2]["vectors"][0]["style"]["stepped"] is True
+
+
+def wavy_chart(count=120):
+    chart = mc.Chart(800, 600)
+    closes = [100.0 + 10.0 * math.sin(i / 6.0) + 0.1 * i for i in range(count)]
+    chart.bars([mc.Bar(86400 * i, c - 0.5, c + 1.0, c - 1.0, c + 0.5, 1000.0) for i, c in enumerate(closes)])
+    return chart
+
+
+def test_awesome_oscillator_bars_are_coloured_by_rising_values():
+    chart = wavy_chart()
+    chart.awesome_oscillator()
+    values = chart.indicators()[0]["vectors"][0]["values"]
+    # The pane (ratio 0.15) starts at 0.85 × 570 + 4; its histogram bars are the rects of the two colours there.
+    rects = re.findall(r'<rect x="[-\d.]+" y="([-\d.]+)" [^>]*fill="([^"]+)"/>', chart.render_svg())
+    bars = [fill for y, fill in rects if float(y) >= 488.5 and fill in ("#26a69a", "#ef5350")]
+    finite = [k for k in range(len(values)) if not math.isnan(values[k])]
+    assert len(bars) == len(finite) > 50
+    rising = [k == finite[0] or values[k] >= values[k - 1] for k in finite]
+    assert bars == ["#26a69a" if up else "#ef5350" for up in rising]
+    # Both colours occur on each side of zero.
+    assert {(values[k] >= 0, up) for k, up in zip(finite, rising)} == {(True, True), (True, False), (False, True),
+                                                                      (False, False)}
+
+
+def test_supertrend_direction_does_not_stretch_the_price_pane():
+    chart = wavy_chart()
+    plain = chart.render_svg()
+    chart.supertrend(10, 3.0)
+    direction = chart.indicators()[0]["vectors"][1]["values"]
+    assert set(direction[~np.isnan(direction)]) == {-1.0, 1.0}
+    labels = lambda document: re.findall(r'<text x="736.00" y="[\d.]+"[^>]*>([^<]*)</text>', document)
+    assert labels(chart.render_svg()) == labels(plain)

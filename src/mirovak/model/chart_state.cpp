@@ -92,6 +92,7 @@ void save_fields(ByteWriter& out, const LineVectorStyle& value) {
     save(out, value.color);
     save(out, value.width);
     save(out, value.dashed);
+    save(out, value.stepped);
 }
 void save_fields(ByteWriter& out, const SolidLineVectorStyle& value) {
     save(out, value.color);
@@ -117,6 +118,7 @@ void save_fields(ByteWriter& out, const CloudVectorStyle& value) {
     save(out, value.second_color);
     save(out, value.opacity);
     save(out, value.count);
+    save(out, value.fill_to);
 }
 void save_fields(ByteWriter&, const HiddenVectorStyle&) {}
 
@@ -150,6 +152,7 @@ VectorStyle load_style(ByteReader& in) {
             LineVectorStyle style{load_text(in)};
             style.width = load_f64(in);
             style.dashed = in.flag();
+            style.stepped = in.flag();
             return {style};
         }
         case 1: {
@@ -182,6 +185,7 @@ VectorStyle load_style(ByteReader& in) {
             style.second_color = load_text(in);
             style.opacity = load_f64(in);
             style.count = load_u64(in);
+            style.fill_to = load_text(in);
             return {style};
         }
         case 6: return {HiddenVectorStyle{}};
@@ -307,6 +311,7 @@ void save_theme(ByteWriter& out, const ThemeConfig& theme) {
         save(out, *text);
     }
     save(out, theme.show_grid);
+    save(out, theme.show_legend);
 }
 
 ThemeConfig load_theme(ByteReader& in) {
@@ -316,6 +321,7 @@ ThemeConfig load_theme(ByteReader& in) {
         *text = load_text(in);
     }
     theme.show_grid = in.flag();
+    theme.show_legend = in.flag();
     return theme;
 }
 

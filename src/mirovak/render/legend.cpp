@@ -25,10 +25,31 @@ struct LegendValue {
     Color color;
 };
 
+// Advance of a character in ems, near the common sans-serif faces and
+// rather wide, so that texts placed one after another do not run together.
+double advance(unsigned char c) {
+    switch (c) {
+        case 'i': case 'j': case 'l': case '.': case ',': case ':': case ';': case '!': case '|': case '\'':
+            return 0.3;
+        case ' ': case 'f': case 't': case 'r': case 'I': case '-': case '(': case ')': case '[': case ']':
+        case '/':
+            return 0.4;
+        case 'm': case 'w': case 'M': case 'W': case '%': case '@':
+            return 1.0;
+        default:
+            break;
+    }
+    if (c >= 'A' && c <= 'Z') return 0.75;
+    if (c >= 0x80) return 0.8;  // the lead byte of a character beyond ASCII
+    return 0.64;                 // digits, lower case and the rest
+}
+
 double estimated_width(std::string_view text) {
-    std::size_t characters = 0;
-    for (std::size_t at = 0; at < text.size(); at += utf8_sequence(text, at).length) ++characters;
-    return static_cast<double>(characters) * 0.6 * font_size;
+    double ems = 0.0;
+    for (std::size_t at = 0; at < text.size(); at += utf8_sequence(text, at).length) {
+        ems += advance(static_cast<unsigned char>(text[at]));
+    }
+    return ems * font_size;
 }
 
 Color opaque(Color color) {

@@ -22,7 +22,8 @@ std::string format_legend_value(double value);
 // in the colour of its last bar, a filled cloud's in the colour of its line).
 // Hidden vectors and vectors without a finite value are left out. A bottom
 // band without values shows the last finite volume of the bars. Text widths
-// are estimated at 0.6 × the font size per character.
+// are estimated per character (0.3 em for the narrowest up to 1 em for m, w,
+// M, W, % and @; 0.64 em for digits and most lower case).
 void render_legend(RenderBackend& backend, std::span<const Indicator* const> indicators, std::span<const Bar> bars,
                    double top, const ThemeColors& colors);
 

@@ -5,7 +5,14 @@
 #include "binding/uninitialized.hpp"
 #include "register.hpp"
 
-PYBIND11_MODULE(mirovak_canvas, module) {
+// The extension is mirovak_canvas._native, re-exported by the package's
+// __init__.py. While it registers, the module calls itself mirovak_canvas, so
+// classes, functions and submodules carry the public module name (__module__,
+// pickling, messages) exactly as when the extension was the package itself.
+PYBIND11_MODULE(_native, module) {
+    const pybind11::object import_name = module.attr("__name__");
+    module.attr("__name__") = "mirovak_canvas";
+
     // Docstrings carry their own text signatures.
     pybind11::options options;
     options.disable_function_signatures();
@@ -21,6 +28,8 @@ PYBIND11_MODULE(mirovak_canvas, module) {
     register_ui_theme(module);
     register_runtime_theme(module);
     register_chart_config(module);
+    register_indicator_functions(module);
     // Last: it guards every class registered above.
     refuse_uninitialized_instances(module);
+    module.attr("__name__") = import_name;
 }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "bar_table.hpp"
 #include "binding/arguments.hpp"
 #include "binding/borrow.hpp"
 #include "binding/errors.hpp"
@@ -17,6 +18,7 @@
 #include "chart_object.hpp"
 #include "mirovak/model/indicator.hpp"
 #include "mirovak/render/chart_renderer.hpp"
+#include "python_string_sink.hpp"
 #include "register.hpp"
 #include "value_objects.hpp"
 
@@ -27,13 +29,6 @@ namespace py = pybind11;
 namespace {
 
 using ChartClass = py::class_<ChartObject>;
-
-Bar to_bar(py::handle object, std::string_view name) {
-    if (!py::isinstance<BarObject>(object)) {
-        raise_argument_error(PyExc_TypeError, name, "'" + type_name(object) + "' object cannot be converted to 'Bar'");
-    }
-    return object.cast<const BarObject&>().bar;
-}
 
 // A method without arguments that applies one builder operation.
 template <typename Apply>
@@ -133,7 +128,7 @@ void register_signal_methods(ChartClass& cls) {
 void register_core_methods(ChartClass& cls) {
     def_method(cls, "bars", {{"bars"}}, "Set OHLCV bar data", [](ChartObject& self, const BoundArguments& bound) {
         return change_chart(
-            self, [&] { return to_vector(bound[0], "bars", to_bar); },
+            self, [&] { return to_bars(bound[0], "bars"); },
             [](Chart chart, std::vector<Bar> bars) { return std::move(chart).with_bars(std::move(bars)); });
     });
     def_operation(cls, "candlesticks", "Candlestick chart (default)",
@@ -160,6 +155,12 @@ void register_core_methods(ChartClass& cls) {
         return change_chart(
             self, [&] { return to_bool(bound[0], "show"); }, [](Chart chart, bool show) { return std::move(chart).grid(show); });
     });
+    def_method(cls, "legend", {{"show"}}, "Show/hide each indicator's name and last values in its pane",
+               [](ChartObject& self, const BoundArguments& bound) {
+                   return change_chart(
+                       self, [&] { return to_bool(bound[0], "show"); },
+                       [](Chart chart, bool show) { return std::move(chart).legend(show); });
+               });
     def_method(cls, "dpr", {{"dpr"}}, "Set device pixel ratio for high-DPI displays",
                [](ChartObject& self, const BoundArguments& bound) {
                    return change_chart(
@@ -182,7 +183,7 @@ void register_core_methods(ChartClass& cls) {
                            OverlayArguments arguments;
                            arguments.name = to_string(bound[0], "name");
                            arguments.id = overlay_id(bound[0]);
-                           arguments.values = to_f64_vector(bound[1], "values");
+                           arguments.values = to_values(bound[1], "values");
                            arguments.color = to_string(bound[2], "color");
                            return arguments;
                        },
@@ -197,12 +198,13 @@ void register_core_methods(ChartClass& cls) {
     def_method(cls, "render_svg", {}, "Render chart to SVG string", [](ChartObject& self, const BoundArguments&) {
         SharedBorrow borrow(self.borrow);
         if (!self.slot) return py::str("");
-        std::string document;
+        // Written straight into the Python string: the document exists once.
+        PythonStringSink document(ChartRenderer::expected_size(*self.slot));
         {
             py::gil_scoped_release release;
-            document = ChartRenderer::render_svg(*self.slot);
+            ChartRenderer::render_svg(*self.slot, document);
         }
-        return py::str(document);
+        return document.finish();
     });
 }
 
@@ -219,7 +221,9 @@ void register_chart(py::module_& module) {
     });
     register_core_methods(cls);
     register_indicator_methods(cls);
+    register_indicator_view(cls);
     register_drawing_tool_methods(cls);
+    register_chart_state(cls);
 }
 
 }  // namespace mirovak::python

@@ -8,6 +8,7 @@
 
 #include "binding/arguments.hpp"
 #include "binding/borrow.hpp"
+#include "binding/saved_state.hpp"
 #include "binding/signature.hpp"
 #include "mirovak/theme/chart_theme.hpp"
 #include "mirovak/theme/runtime_theme.hpp"
@@ -62,6 +63,13 @@ void register_theme(py::module_& module) {
     py::class_<Theme> cls(module, "Theme");
     def_preset(cls, "dark", nullptr, &Theme::dark);
     def_preset(cls, "light", nullptr, &Theme::light);
+    // Only the presets exist: the state is the preset's name.
+    cls.def(py::pickle([](const Theme& self) { return py::make_tuple(self.bg_color == Theme::light().bg_color ? "light" : "dark"); },
+                       [](const py::tuple& state) {
+                           const std::string name = to_string(state_tuple(state, 1, "Theme")[0], "state");
+                           if (name != "dark" && name != "light") throw py::value_error("bad saved state of Theme");
+                           return name == "dark" ? Theme::dark() : Theme::light();
+                       }));
     cls.def_property_readonly("bg_color", [](const Theme& self) { return text_of(self.bg_color); });
     cls.def_property_readonly("text_color", [](const Theme& self) { return text_of(self.text_color); });
     cls.def_property_readonly("grid_color", [](const Theme& self) { return text_of(self.grid_color); });
@@ -78,6 +86,16 @@ void register_ui_theme(py::module_& module) {
     for_each_shown_field([&](const char* name, const char*, auto field) {
         cls.def_property_readonly(name, [field](const UITheme& self) { return text_of(field(self)); });
     });
+    // Only the presets exist: the state is the preset's display name.
+    cls.def(py::pickle([](const UITheme& self) { return py::make_tuple(text_of(self.name)); },
+                       [](const py::tuple& state) {
+                           const std::string name = to_string(state_tuple(state, 1, "UITheme")[0], "state");
+                           for (UITheme (*preset)() : {&UITheme::dark, &UITheme::light, &UITheme::high_contrast,
+                                                       &UITheme::cyberpunk}) {
+                               if (preset().name == name) return preset();
+                           }
+                           throw py::value_error("bad saved state of UITheme");
+                       }));
 }
 
 void register_runtime_theme(py::module_& module) {
@@ -118,6 +136,17 @@ void register_runtime_theme(py::module_& module) {
                    SharedBorrow borrow(self.borrow);
                    return py::object(py::str(self.theme.to_json_pretty()));
                });
+
+    cls.def(py::pickle(
+        [](RuntimeThemeObject& self) {
+            SharedBorrow borrow(self.borrow);
+            return py::make_tuple(py::str(self.theme.to_json()));
+        },
+        [](const py::tuple& state) {
+            auto theme = RuntimeTheme::from_json(to_string(state_tuple(state, 1, "RuntimeTheme")[0], "state"));
+            if (!theme) throw py::value_error("bad saved state of RuntimeTheme");
+            return RuntimeThemeObject{std::move(*theme), {}};
+        }));
 
     // Read-write properties; deleting one is refused.
     const py::object property = py::reinterpret_borrow<py::object>(reinterpret_cast<PyObject*>(&PyProperty_Type));

@@ -4,6 +4,7 @@
 
 #include "binding/arguments.hpp"
 #include "binding/borrow.hpp"
+#include "binding/saved_state.hpp"
 #include "binding/signature.hpp"
 #include "mirovak/model/chart.hpp"
 #include "mirovak/model/viewport.hpp"
@@ -41,6 +42,16 @@ void register_bar(py::module_& module) {
     cls.def_property_readonly("volume", [](const BarObject& self) { return self.bar.volume; });
     def_method(cls, "is_bullish", {}, nullptr,
                [](BarObject& self, const BoundArguments&) { return py::bool_(self.bar.is_bullish()); });
+    cls.def(py::pickle(
+        [](const BarObject& self) {
+            const Bar& bar = self.bar;
+            return py::make_tuple(bar.timestamp, bar.open, bar.high, bar.low, bar.close, bar.volume);
+        },
+        [](const py::tuple& state) {
+            const py::tuple fields = state_tuple(state, 6, "Bar");
+            return BarObject{Bar{to_i64(fields[0], "timestamp"), to_f64(fields[1], "open"), to_f64(fields[2], "high"),
+                                 to_f64(fields[3], "low"), to_f64(fields[4], "close"), to_f64(fields[5], "volume")}};
+        }));
     cls.def("__repr__", [](const BarObject& self) {
         std::string text = "Bar(ts=" + std::to_string(self.bar.timestamp) + ", o=";
         append_shortest(text, self.bar.open);
@@ -74,6 +85,27 @@ void register_viewport(py::module_& module) {
     cls.def_property_readonly("chart_width", getter([](const Viewport& v) { return v.chart_width; }));
     cls.def_property_readonly("chart_height", getter([](const Viewport& v) { return v.chart_height; }));
     cls.def_property_readonly("bar_width", getter([](const Viewport& v) { return v.bar_width(); }));
+    cls.def(py::pickle(
+        [](ViewportObject& self) {
+            SharedBorrow borrow(self.borrow);
+            const Viewport& v = self.viewport;
+            return py::make_tuple(v.offset, v.bar_spacing, v.bar_width_ratio, v.chart_width, v.bar_count, v.chart_height,
+                                  v.reserved_first, v.reserved_second, v.reserved_third, v.reserved_fourth,
+                                  v.reserved_flag_first, v.reserved_flag_second);
+        },
+        [](const py::tuple& state) {
+            const py::tuple fields = state_tuple(state, 12, "Viewport");
+            Viewport v;
+            double* numbers[] = {&v.offset, &v.bar_spacing, &v.bar_width_ratio, &v.chart_width};
+            for (std::size_t i = 0; i < 4; ++i) *numbers[i] = to_f64(fields[i], "state");
+            v.bar_count = to_u64(fields[4], "state");
+            double* more[] = {&v.chart_height, &v.reserved_first, &v.reserved_second, &v.reserved_third,
+                              &v.reserved_fourth};
+            for (std::size_t i = 0; i < 5; ++i) *more[i] = to_f64(fields[5 + i], "state");
+            v.reserved_flag_first = to_bool(fields[10], "state");
+            v.reserved_flag_second = to_bool(fields[11], "state");
+            return ViewportObject{v, {}};
+        }));
     def_method(cls, "set_size", {{"width"}, {"height"}}, nullptr, [](ViewportObject& self, const BoundArguments& arguments) {
         ExclusiveBorrow borrow(self.borrow);
         const double width = to_f64(arguments[0], "width");
@@ -101,6 +133,12 @@ void register_viewport(py::module_& module) {
 void register_chart_config(py::module_& module) {
     auto cls = make_class<ChartConfig>(module, "ChartConfig", {}, nullptr);
     def_constructor(cls, "ChartConfig", {}, [](const BoundArguments&) { return ChartConfig{}; });
+    // Only the default configuration exists, so its state is empty.
+    cls.def(py::pickle([](const ChartConfig&) { return py::tuple(); },
+                       [](const py::tuple& state) {
+                           state_tuple(state, 0, "ChartConfig");
+                           return ChartConfig{};
+                       }));
 }
 
 }  // namespace mirovak::python

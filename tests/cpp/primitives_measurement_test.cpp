@@ -5,8 +5,10 @@
 
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "mirovak/model/indicator.hpp"
 #include "mirovak/primitives/measurement/date_range.hpp"
 #include "mirovak/primitives/measurement/price_date_range.hpp"
 #include "mirovak/primitives/measurement/price_range.hpp"
@@ -17,6 +19,10 @@ namespace mirovak {
 namespace {
 
 using namespace testing;
+
+// The tool and the indicator range mode share a namespace: both headers
+// together must compile and name two types.
+static_assert(!std::is_same_v<PriceRangeTool, PriceRange>);
 
 // Band fill, then the solid outline set-up.
 Calls band_and_outline(const std::string& band_rect) {
@@ -79,7 +85,7 @@ TEST(MeasurementTools, LabelTexts) {
         {1e-310, 1, true, false, ""},
     };
     for (const auto& c : price_cases) {
-        auto tool = make_tool<PriceRange>({{0, c.price1}, {0, c.price2}});
+        auto tool = make_tool<PriceRangeTool>({{0, c.price1}, {0, c.price2}});
         tool->show_percentage = c.percentage;
         tool->show_pips = c.pips;
         EXPECT_EQ(tool->label(), c.label);
@@ -103,7 +109,7 @@ TEST(MeasurementTools, LabelTexts) {
 }
 
 TEST(MeasurementTools, PriceRangeDrawsBandLinesAndLabel) {
-    auto tool = make_tool<PriceRange>({{50, 300}, {0, 200}});
+    auto tool = make_tool<PriceRangeTool>({{50, 300}, {0, 200}});
     tool->data_mut().style = PrimitiveLineStyle::dashed;  // outlines stay solid
     EXPECT_EQ(rendered(*tool),
               concat({band_and_outline("fill_rect(0,200.5,800,100)"),
@@ -148,14 +154,14 @@ TEST(MeasurementTools, PriceDateRangeStacksItsLabels) {
 
 TEST(MeasurementTools, NoLabelIsDrawnForUnmeasurableInput) {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_TRUE(calls_starting(rendered(*make_tool<PriceRange>({{0, 100}, {0, nan}})), "set_font").empty());
+    EXPECT_TRUE(calls_starting(rendered(*make_tool<PriceRangeTool>({{0, 100}, {0, nan}})), "set_font").empty());
     EXPECT_TRUE(calls_starting(rendered(*make_tool<DateRange>({{nan, 100}, {5, 0}})), "set_font").empty());
     EXPECT_EQ(calls_starting(rendered(*make_tool<PriceDateRange>({{nan, 100}, {5, 110}})), "fill_text"),
               (Calls{"fill_text(\"10.00 (10.00%)\",nan,90.5)"}));
 }
 
 TEST(MeasurementTools, PointsAndMovesAndNoAnchors) {
-    auto price = make_tool<PriceRange>({});
+    auto price = make_tool<PriceRangeTool>({});
     price->set_points(Points{{4, 60}});
     EXPECT_EQ(price->points(), (Points{{4, 60}, {4, 110}}));
     price->set_points(Points{{5, 70}, {99, 80}});

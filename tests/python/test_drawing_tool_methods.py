@@ -138,10 +138,15 @@ def test_texts_and_calls(name, parameters, doc):
     assert getattr(keyword_chart, name)(**dict(reversed(list(arguments.items())))) is None
     assert keyword_chart.render_svg() == by_position
     parse_svg(by_position)
+    assert 'd=""' not in by_position  # no empty path after a fill
 
 
 def test_every_method_is_a_chart_method_and_nothing_else_is_a_tool():
-    chart_methods = [name for name, value in vars(mc.Chart).items() if callable(value) and not name.startswith("_")]
+    chart_methods = [
+        name
+        for name, value in vars(mc.Chart).items()
+        if callable(value) and not name.startswith("_") and not inspect.isfunction(value)
+    ]
     assert chart_methods[-85:] == [row[0] for row in TOOL_METHODS]
     for absent in ("image", "emoji", "crossover", "breakdown", "divergence", "pattern_match", "zone_event",
                    "volume_event", "trend_event", "momentum_event", "custom_event", "fib_trend_extension"):

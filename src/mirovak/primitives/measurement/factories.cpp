@@ -6,7 +6,7 @@
 namespace mirovak {
 
 void register_measurement_factories(FactoryTable& table) {
-    table.add<PriceRange>();
+    table.add<PriceRangeTool>();
     table.add<DateRange>();
     table.add<PriceDateRange>();
 }

@@ -8,9 +8,9 @@
 
 namespace mirovak {
 
-std::unique_ptr<Primitive> PriceRange::create(std::span<const PrimitivePoint> points,
+std::unique_ptr<Primitive> PriceRangeTool::create(std::span<const PrimitivePoint> points,
                                               std::string_view color) {
-    auto tool = std::make_unique<PriceRange>(factory_data(color, 2.0));
+    auto tool = std::make_unique<PriceRangeTool>(factory_data(color, 2.0));
     if (!points.empty()) {
         tool->bar = points[0].bar;
         tool->price1 = points[0].price;
@@ -19,13 +19,13 @@ std::unique_ptr<Primitive> PriceRange::create(std::span<const PrimitivePoint> po
     return tool;
 }
 
-std::string PriceRange::label() const {
+std::string PriceRangeTool::label() const {
     if (!show_percentage) return price_difference_label(price1, price2);
     if (show_pips) return price_difference_with_percentage_label(price1, price2);
     return percentage_label(price1, price2);
 }
 
-void PriceRange::render(RenderContext& context, bool) const {
+void PriceRangeTool::render(RenderContext& context, bool) const {
     const PixelSnapper crisp(context.dpr());
     const double x = context.bar_to_x(bar);
     const double y1 = context.price_to_y(price1);
@@ -48,7 +48,7 @@ void PriceRange::render(RenderContext& context, bool) const {
     context.fill_text(text, crisp(x + 10.0), crisp(top + height / 2));
 }
 
-void PriceRange::write_fields(JsonFields& out) const {
+void PriceRangeTool::write_fields(JsonFields& out) const {
     out.field("bar", bar)
         .field("price1", price1)
         .field("price2", price2)

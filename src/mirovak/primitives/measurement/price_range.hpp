@@ -1,5 +1,5 @@
 #pragma once
-// Price range: a full-width band between two prices, labelled with the price
+// Price range tool: a full-width band between two prices, labelled with the price
 // difference and/or the percentage change.
 
 #include <string>
@@ -8,7 +8,7 @@
 
 namespace mirovak {
 
-class PriceRange final : public PrimitiveBase<PriceRange> {
+class PriceRangeTool final : public PrimitiveBase<PriceRangeTool> {
 public:
     static constexpr std::string_view type_key = "price_range";
     static constexpr PrimitiveKind tool_kind = PrimitiveKind::Measurement;
@@ -22,8 +22,8 @@ public:
 
     // The first pair sets the bar and price1, the second only price2.
     static constexpr auto anchor_fields() {
-        return std::array{AnchorField<PriceRange>{&PriceRange::bar, &PriceRange::price1},
-                          AnchorField<PriceRange>{nullptr, &PriceRange::price2}};
+        return std::array{AnchorField<PriceRangeTool>{&PriceRangeTool::bar, &PriceRangeTool::price1},
+                          AnchorField<PriceRangeTool>{nullptr, &PriceRangeTool::price2}};
     }
 
     // Bar and price1 from the first point (0 and 100); price2 from the second
@@ -31,7 +31,7 @@ public:
     static std::unique_ptr<Primitive> create(std::span<const PrimitivePoint> points,
                                              std::string_view color);
 
-    explicit PriceRange(PrimitiveData data) : PrimitiveBase(std::move(data)) {}
+    explicit PriceRangeTool(PrimitiveData data) : PrimitiveBase(std::move(data)) {}
 
     // Both points carry the bar.
     std::vector<PrimitivePoint> points() const override { return {{bar, price1}, {bar, price2}}; }

@@ -1,0 +1,64 @@
+// Pickling and copying of Chart. The saved state is the chart's bytes
+// (everything but the drawing tools) and the drawing tools' JSON.
+
+#include <pybind11/pybind11.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "binding/borrow.hpp"
+#include "binding/saved_state.hpp"
+#include "chart_object.hpp"
+#include "mirovak/model/chart_state.hpp"
+#include "register.hpp"
+
+namespace mirovak::python {
+
+namespace py = pybind11;
+
+namespace {
+
+const Chart& chart_of(const ChartObject& self) {
+    if (!self.slot) throw InternalFailure("Chart already consumed");
+    return *self.slot;
+}
+
+py::tuple save_state(ChartObject& self) {
+    SharedBorrow borrow(self.borrow);
+    const Chart& chart = chart_of(self);
+    if (!chart.primitives.empty()) {
+        throw py::type_error("cannot pickle a Chart with drawing tools yet");
+    }
+    std::string state;
+    {
+        py::gil_scoped_release release;
+        state = save_chart_state(chart);
+    }
+    return py::make_tuple(py::bytes(state), py::none());
+}
+
+ChartObject load_state(const py::tuple& state) {
+    const py::tuple fields = state_tuple(state, 2, "Chart");
+    if (!PyBytes_Check(fields[0].ptr()) || !fields[1].is_none()) throw py::value_error("bad saved state of Chart");
+    const std::string_view bytes = fields[0].cast<std::string_view>();
+    try {
+        return ChartObject{load_chart_state(bytes), {}};
+    } catch (const std::invalid_argument& failure) {
+        throw py::value_error(failure.what());
+    }
+}
+
+ChartObject copy_of(ChartObject& self) {
+    SharedBorrow borrow(self.borrow);
+    return ChartObject{chart_of(self), {}};
+}
+
+}  // namespace
+
+void register_chart_state(py::class_<ChartObject>& chart_class) {
+    chart_class.def(py::pickle(&save_state, &load_state));
+    chart_class.def("__copy__", &copy_of);
+    chart_class.def("__deepcopy__", [](ChartObject& self, py::handle) { return copy_of(self); });
+}
+
+}  // namespace mirovak::python

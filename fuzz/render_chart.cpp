@@ -147,9 +147,10 @@ Chart chart_of(FuzzedDataProvider& input) {
     chart = std::move(chart).grid(input.ConsumeBool());
     // Theme: each colour kept or replaced.
     for (std::string* field : {&chart.theme.background, &chart.theme.grid_color, &chart.theme.up_color,
-                               &chart.theme.down_color, &chart.theme.text_color, &chart.series.line_color}) {
+                               &chart.theme.down_color, &chart.theme.text_color}) {
         if (input.ConsumeBool()) *field = color(input);
     }
+    if (input.ConsumeBool()) chart.series.line_color = color(input);
     // Items in an order the input chooses, up to a bound that keeps one run short.
     for (int item = 0; item < 24 && input.remaining_bytes() > 0; ++item) {
         switch (input.ConsumeIntegralInRange<int>(0, 3)) {

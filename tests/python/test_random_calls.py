@@ -174,7 +174,10 @@ class ApiCalls(RuleBasedStateMachine):
             return  # never initialised
         again = mc.RuntimeTheme.from_json(written)
         assert again is not None and again.to_json() == written
-        mc.RuntimeTheme.from_json(text)
+        try:
+            mc.RuntimeTheme.from_json(text)
+        except TypeError:
+            pass  # a text that is not Unicode
 
     @invariant()
     def charts_render(self):

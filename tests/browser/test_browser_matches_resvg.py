@@ -59,10 +59,15 @@ def gallery_documents(directory):
     import common
 
     common.OUTPUT = directory
+    failures = {}
     for script in sorted(gallery.glob("*.py")):
         if script.name not in ("common.py", "panels.py"):
-            runpy.run_path(str(script), run_name="__main__")
-    return {path.stem: path.read_text(encoding="utf-8") for path in sorted(directory.glob("*.svg"))}
+            try:
+                runpy.run_path(str(script), run_name="__main__")
+            except Exception as error:  # noqa: BLE001 - reported by the test, the other pictures still compared
+                failures[script.name] = repr(error)[:300]
+    documents = {path.stem: path.read_text(encoding="utf-8") for path in sorted(directory.glob("*.svg"))}
+    return documents, failures
 
 
 TEXTS = ["Entry", "Stop → 95.5", "Ωμέγα", "Привет", "a & b < c", "x\"y'z", "<b>not bold</b>", "note\twith tab", "1 234,5 €"]
@@ -160,7 +165,7 @@ def differences(document, browser_png):
 def pictures(tmp_path_factory):
     """name -> (document, browser screenshot bytes), all screenshots taken at once."""
     directory = tmp_path_factory.mktemp("browser")
-    documents = gallery_documents(directory / "gallery")
+    documents, failures = gallery_documents(directory / "gallery")
     documents.update({f"random_{seed:02d}": random_chart(seed) for seed in range(RANDOM_CHARTS)})
     jobs = {}
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
@@ -172,10 +177,11 @@ def pictures(tmp_path_factory):
             job.result()
     results = {name: (document, (directory / f"{name}.browser.png").read_bytes()) for name, document in documents.items()}
     print(f"\nbrowser pictures in {directory}")
-    return results
+    return results, failures
 
 
 def test_browser_draws_every_document_as_resvg_does(pictures):
+    pictures, gallery_failures = pictures
     assert len(pictures) > RANDOM_CHARTS, "no gallery picture was rendered"
     measured = {name: differences(document, png) for name, (document, png) in pictures.items()}
     worst_mean = max(measured, key=lambda name: measured[name][0])
@@ -184,6 +190,7 @@ def test_browser_draws_every_document_as_resvg_does(pictures):
           f"worst window {measured[worst_window][1]:.1f} ({worst_window})")
     failing = {name: values for name, values in measured.items() if values[0] > MEAN_LIMIT or values[1] > WINDOW_LIMIT}
     assert not failing, failing
+    assert not gallery_failures, gallery_failures
 
 
 @pytest.mark.parametrize(
@@ -197,7 +204,7 @@ def test_browser_draws_every_document_as_resvg_does(pictures):
 def test_the_comparison_catches_a_document_drawn_differently(pictures, tmp_path, change):
     """Controls: the measures fail a picture that differs by one small element,
     and a document the browser refuses."""
-    document, browser_png = pictures["random_01"]
+    document, _ = pictures[0]["random_01"]
     changed = change(document)
     svg_path = tmp_path / "changed.svg"
     svg_path.write_text(changed, encoding="utf-8")

@@ -19,6 +19,7 @@
 #include "mirovak/model/chart.hpp"
 #include "mirovak/primitives/builtin_types.hpp"
 #include "mirovak/render/chart_renderer.hpp"
+#include "support/document_checks.hpp"
 #include "support/xml_check.hpp"
 
 namespace mirovak {
@@ -211,42 +212,6 @@ Chart random_chart(Random& random) {
     return chart;
 }
 
-// The first invalid UTF-8 sequence's offset, or npos: overlong forms,
-// surrogates and code points above U+10FFFF are invalid.
-std::size_t invalid_utf8_at(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char lead = bytes[i];
-        std::size_t length = 0;
-        unsigned char low = 0x80, high = 0xBF;  // bounds of the second byte
-        if (lead < 0x80) length = 1;
-        else if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-        else if (lead >= 0xE0 && lead <= 0xEF) length = 3, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
-        else if (lead >= 0xF0 && lead <= 0xF4) length = 4, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
-        else return i;
-        if (length > text.size() - i) return i;
-        for (std::size_t k = 1; k < length; ++k) {
-            const unsigned char byte = bytes[i + k];
-            if (byte < (k == 1 ? low : 0x80) || byte > (k == 1 ? high : 0xBF)) return i;
-        }
-        i += length;
-    }
-    return std::string_view::npos;
-}
-
-// The first attribute value holding a non-finite number, or empty.
-std::string non_finite_attribute(std::string_view document) {
-    for (std::size_t at = document.find("=\""); at != std::string_view::npos; at = document.find("=\"", at + 2)) {
-        const std::size_t end = document.find('"', at + 2);
-        if (end == std::string_view::npos) break;
-        const std::string_view value = document.substr(at + 2, end - at - 2);
-        for (std::string_view word : {"nan", "NaN", "inf", "Inf"}) {
-            if (value.find(word) != std::string_view::npos) return std::string(value);
-        }
-    }
-    return {};
-}
-
 TEST(RenderFuzz, RandomHostileChartsGiveWellFormedFiniteDocuments) {
     Random random(0x5EED'2026'C0FFEEull);
     constexpr int chart_count = 3000;
@@ -255,10 +220,10 @@ TEST(RenderFuzz, RandomHostileChartsGiveWellFormedFiniteDocuments) {
         SCOPED_TRACE("chart " + std::to_string(n));
         const std::string document = ChartRenderer::render_svg(chart);
         ASSERT_EQ(testing::xml_error(document), "");
-        ASSERT_EQ(invalid_utf8_at(document), std::string_view::npos);
+        ASSERT_EQ(testing::invalid_utf8_at(document), std::string_view::npos);
         // The fixed "No data" document carries the background text as given.
         if (!chart.bars.empty()) {
-            ASSERT_EQ(non_finite_attribute(document), "");
+            ASSERT_EQ(testing::non_finite_attribute(document), "");
         }
         EXPECT_EQ(ChartRenderer::render_svg(chart), document) << "rendering is not repeatable";
     }

@@ -2,6 +2,7 @@
 sequences whose length no memory holds, numbers whose conversion raises, and
 str subclasses that override their methods."""
 
+import inspect
 import subprocess
 import sys
 import textwrap
@@ -17,27 +18,48 @@ def wrapped_classes():
             and not issubclass(value, BaseException)]
 
 
+def call_refused(obj, name):
+    """Calls the method with 0 to 3 arguments (pybind11 checks the count before
+    the receiver); True when a call is refused as uninitialised."""
+    for count in range(4):
+        try:
+            getattr(obj, name)(*[None] * count)
+        except TypeError as error:
+            if "object is not initialized" in str(error):
+                return True
+            continue
+        raise AssertionError(f"{name} ran on an uninitialised instance")
+    return False
+
+
 def instance_uses(cls):
     """Every way the class's own dictionary lets an instance be used: calls of
-    its methods (no arguments: the receiver is checked first), reads and
-    writes of its properties."""
+    its methods, reads and writes of its properties. Each yields a function
+    that must raise TypeError naming the class."""
+
+    def refuse(use):
+        def check(obj):
+            with pytest.raises(TypeError, match=rf"{cls.__name__} object is not initialized"):
+                use(obj)
+        return check
+
     for name, attribute in vars(cls).items():
-        if name in ("__init__", "__new__") or name.startswith("_pybind11") or isinstance(attribute, staticmethod):
+        # __init__ and __setstate__ are what initialise an instance.
+        if name in ("__init__", "__new__", "__setstate__") or name.startswith("_pybind11") or isinstance(attribute, staticmethod):
             continue
         if isinstance(attribute, property):
-            yield name, lambda obj, name=name: getattr(obj, name)
+            yield name, refuse(lambda obj, name=name: getattr(obj, name))
             if attribute.fset is not None:
-                yield name + "=", lambda obj, name=name: setattr(obj, name, "#fff")
-        elif callable(attribute):
-            yield name + "()", lambda obj, name=name: getattr(obj, name)()
+                yield name + "=", refuse(lambda obj, name=name: setattr(obj, name, "#fff"))
+        elif callable(attribute) and not inspect.isfunction(attribute):  # Python-level methods call these
+            yield name + "()", lambda obj, name=name: call_refused(obj, name) or pytest.fail(f"{name} not refused")
 
 
 @pytest.mark.parametrize("cls", wrapped_classes(), ids=lambda cls: cls.__name__)
 def test_uninitialised_instances_are_refused(cls):
     obj = cls.__new__(cls)
     for name, use in instance_uses(cls):
-        with pytest.raises(TypeError, match=rf"{cls.__name__} object is not initialized"):
-            use(obj)
+        use(obj)
 
 
 def test_uninitialised_bar_is_refused_as_an_argument():

@@ -1,7 +1,8 @@
-// CPU time of ChartRenderer::render_svg on charts of 1k to 1M bars: candles,
+// Time of ChartRenderer::render_svg on charts of 1k to 1M bars: candles,
 // volume, two moving-average overlays, 10 line tools and 10 signals on a
-// 1600 × 900 canvas. Prints milliseconds per render (best of several) and
-// megabytes of SVG per second.
+// 1600 × 900 canvas. Prints milliseconds per render (best of several) in CPU
+// time of all threads and in wall time, megabytes of SVG per second, and
+// beside them the CPU time the previous writers took on the same charts.
 //
 //     render_bench [SIZES...]   (default 1000 10000 100000 1000000)
 
@@ -22,10 +23,23 @@ namespace {
 
 using namespace mirovak;
 
-double cpu_seconds() {
+double seconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Best CPU milliseconds of the renderer before the integer number writers,
+// the cursor writing and the parallel sections (measured on the same machine
+// with this benchmark, best of three runs).
+double previous_cpu_ms(std::size_t count) {
+    switch (count) {
+        case 1'000: return 0.38;
+        case 10'000: return 3.03;
+        case 100'000: return 32.79;
+        case 1'000'000: return 406.96;
+        default: return std::nan("");
+    }
 }
 
 // Seeded random-walk daily bars.
@@ -93,24 +107,29 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) sizes.push_back(std::strtoull(argv[i], nullptr, 10));
     if (sizes.empty()) sizes = {1'000, 10'000, 100'000, 1'000'000};
 
-    std::printf("%9s %10s %10s %9s %9s\n", "bars", "best ms", "mean ms", "SVG MB", "MB/s");
+    std::printf("%9s %12s %12s %12s %9s %9s %16s\n", "bars", "best CPU ms", "best wall ms", "mean wall ms",
+                "SVG MB", "MB/s", "previous CPU ms");
     for (std::size_t count : sizes) {
         if (count == 0) continue;
         const Chart chart = build_chart(count);
         const int repeats = static_cast<int>(std::clamp<std::size_t>(2'000'000 / count, 3, 50));
-        double best = std::numeric_limits<double>::infinity();
-        double total = 0.0;
+        double best_cpu = std::numeric_limits<double>::infinity();
+        double best_wall = std::numeric_limits<double>::infinity();
+        double total_wall = 0.0;
         std::size_t size = 0;
         for (int i = 0; i < repeats; ++i) {
-            const double start = cpu_seconds();
+            const double cpu_start = seconds(CLOCK_PROCESS_CPUTIME_ID);
+            const double wall_start = seconds(CLOCK_MONOTONIC);
             const std::string document = ChartRenderer::render_svg(chart);
-            const double seconds = cpu_seconds() - start;
+            const double wall = seconds(CLOCK_MONOTONIC) - wall_start;
+            best_cpu = std::min(best_cpu, seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu_start);
             size = document.size();
-            best = std::min(best, seconds);
-            total += seconds;
+            best_wall = std::min(best_wall, wall);
+            total_wall += wall;
         }
-        std::printf("%9zu %10.2f %10.2f %9.2f %9.1f\n", count, best * 1e3, total / repeats * 1e3,
-                    static_cast<double>(size) / 1e6, static_cast<double>(size) / 1e6 / best);
+        std::printf("%9zu %12.2f %12.2f %12.2f %9.2f %9.1f %16.2f\n", count, best_cpu * 1e3, best_wall * 1e3,
+                    total_wall / repeats * 1e3, static_cast<double>(size) / 1e6,
+                    static_cast<double>(size) / 1e6 / best_wall, previous_cpu_ms(count));
     }
     return 0;
 }

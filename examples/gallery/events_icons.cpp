@@ -139,7 +139,7 @@ void event_markers(Picture& picture) {
         caption(5 + i, y, patterns[i].caption);
     }
     const std::pair<ZoneAction, std::uint32_t> zones[] = {
-        {ZoneAction::active, 0}, {ZoneAction::tested, 3}, {ZoneAction::broken, 0}, {ZoneAction::mitigated, 1}};
+        {ZoneAction::active, 0}, {ZoneAction::tested, 123}, {ZoneAction::broken, 0}, {ZoneAction::mitigated, 1}};
     for (int i = 0; i < 4; ++i) {
         const double x = column_x(8 + i);
         picture.tool<ZoneEvent>("zone_event", {at(x - 40, y - 22), at(x + 40, y + 22)},

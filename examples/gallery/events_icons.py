@@ -24,7 +24,8 @@ class Document:
 
 
 def build():
-    build_dir = pathlib.Path(mirovak_canvas.__file__).resolve().parent
+    # The extension sits in the package directory, beside the core library.
+    build_dir = pathlib.Path(mirovak_canvas._native.__file__).resolve().parent.parent
     program = build_dir / "events_icons_gallery"
     library = build_dir / "libmirovak_core.a"
     if not program.exists() or program.stat().st_mtime < max(SOURCE.stat().st_mtime, library.stat().st_mtime):

@@ -7,19 +7,22 @@ from panels import Panels
 LOW, HIGH = (48, 644), (69, 722)
 
 TOOLS = [
-    ("gann_box", (LOW, HIGH)),
-    ("gann_square", (LOW, (90, 760))),
-    ("gann_square_fixed", ((69, 722), (80, 745))),
-    ("gann_fan", (LOW, HIGH)),
+    ("gann_box", "gann_box", (LOW, HIGH)),
+    ("gann_square", "gann_square", (LOW, (90, 760))),
+    ("gann_square_fixed", "gann_square_fixed", ((69, 722), (80, 745))),
+    ("gann_fan", "gann_fan", (LOW, HIGH)),
+    # The fan opens towards its second point: down the slide from the autumn high.
+    ("gann_fan: falling", "gann_fan", ((21, 774), LOW)),
+    ("gann_fan: back to the left", "gann_fan", (HIGH, LOW)),
 ]
 
 
 def main():
     charts = []
-    for method, points in TOOLS:
+    for caption, method, points in TOOLS:
         chart, _ = new_chart(120, 600, 360)
         getattr(chart, method)(*points)
-        charts.append((method, chart))
+        charts.append((caption, chart))
     save(Panels(charts, columns=2), "gann")
 
 

@@ -1,5 +1,6 @@
 """Gallery: the measurement, volume and cycle tools on daily bars with their
-volumes, one panel each."""
+volumes, one panel each. The anchored VWAP and the volume profiles measure
+the bars' volumes."""
 
 from common import new_chart, save
 from panels import Panels
@@ -11,8 +12,10 @@ TOOLS = [
     ("date_range", ((48, 660), (69, 660))),
     ("price_date_range", (LOW, RALLY)),
     ("anchored_vwap", (LOW,)),
-    # The profile of the slide from bar 24 to the low, drawn right of the low.
-    ("fixed_volume_profile", ((24, 740), LOW)),
+    # The volume by price of the slide from bar 24 and the rally that followed,
+    # drawn right of the range.
+    ("fixed_volume_profile", ((24, 740), RALLY)),
+    # The volume by price from the dip to the last bar.
     ("anchored_volume_profile", (DIP, TOP)),
     # One period from the low to the rally, repeated both ways.
     ("cycle_lines", (LOW, RALLY)),

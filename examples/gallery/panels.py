@@ -31,7 +31,10 @@ class Panels:
             x, y = (index % self.columns) * width, (index // self.columns) * height
             body = document.split("?>", 1)[1].lstrip()
             parts.append(body.replace("<svg", f'<svg x="{x}" y="{y}"', 1))
-            parts.append(f'<text x="{x + 10}" y="{y + 20}" fill="{self.caption_color}" '
-                         f'font-family="sans-serif" font-size="14">{caption}</text>')
+            if caption:  # charts with a legend name their contents themselves
+                # A halo of the background keeps the caption readable on a light chart too.
+                parts.append(f'<text x="{x + 10}" y="{y + 20}" fill="{self.caption_color}" '
+                             f'stroke="{self.background}" stroke-width="3" paint-order="stroke" '
+                             f'font-family="sans-serif" font-size="14">{caption}</text>')
         parts.append("</svg>")
         return "\n".join(parts) + "\n"

@@ -26,6 +26,11 @@ def main():
         chart, _ = new_chart(120, 560, 340)
         getattr(chart, method)(*points)
         charts.append((method, chart))
+    # On the light theme the entry line takes the theme's text colour.
+    chart, _ = new_chart(120, 560, 340)
+    chart.light_theme()
+    chart.long_position((48, 650), (48, 700), (48, 630))
+    charts.append(("long_position, light theme", chart))
     save(Panels(charts, columns=3), "positions")
 
 

@@ -1,7 +1,12 @@
 """Type stubs for the mirovak_canvas extension module."""
 
 import os
-from typing import Any, Optional, Sequence, Tuple, Union
+from typing import Any, List, Literal, Optional, Sequence, Tuple, TypedDict, Union
+
+import numpy
+import numpy.typing
+
+from . import indicators as indicators
 
 # A (bar, price) anchor point: bar index (fractional allowed) and price.
 Point = Tuple[float, float]
@@ -13,6 +18,61 @@ BarData = Union[Sequence["Bar"], Any]
 Values = Union[Sequence[float], Any]
 
 def version() -> str: ...
+
+# What Chart.indicators() returns: one IndicatorView per indicator, in order.
+# The style of a vector is one of the *StyleView dicts, told apart by "kind".
+LineStyleView = TypedDict(
+    "LineStyleView", {"kind": Literal["line"], "color": str, "width": float, "dashed": bool, "stepped": bool}
+)
+SolidLineStyleView = TypedDict("SolidLineStyleView", {"kind": Literal["solid_line"], "color": str, "width": float})
+HistogramStyleView = TypedDict(
+    "HistogramStyleView",
+    {"kind": Literal["histogram"], "up_color": str, "down_color": str, "bar_width_factor": float},
+)
+DotsStyleView = TypedDict(
+    "DotsStyleView", {"kind": Literal["dots"], "color": str, "radius": float, "filled": bool}
+)
+StepLineStyleView = TypedDict("StepLineStyleView", {"kind": Literal["step_line"], "color": str, "width": float})
+CloudStyleView = TypedDict(
+    "CloudStyleView",
+    {
+        "kind": Literal["cloud"],
+        "first_color": str,
+        "second_color": str,
+        "opacity": float,
+        "fill_to": Optional[str],
+    },
+)
+HiddenStyleView = TypedDict("HiddenStyleView", {"kind": Literal["hidden"]})
+VectorStyleView = Union[
+    LineStyleView, SolidLineStyleView, HistogramStyleView, DotsStyleView, StepLineStyleView, CloudStyleView,
+    HiddenStyleView,
+]
+IndicatorVectorView = TypedDict(
+    "IndicatorVectorView",
+    {"name": str, "style": VectorStyleView, "values": numpy.typing.NDArray[numpy.float64]},
+)
+IndicatorLevelView = TypedDict(
+    "IndicatorLevelView", {"value": float, "color": str, "style": str, "width": float, "label": Optional[str]}
+)
+# min and max are the stored bounds of a fixed range, None for the other modes.
+IndicatorRangeView = TypedDict(
+    "IndicatorRangeView",
+    {"mode": Literal["auto", "fixed", "symmetric", "price"], "min": Optional[float], "max": Optional[float]},
+)
+# ratio: share of the price pane's height (band) or of the plot height (pane); None for overlays.
+IndicatorView = TypedDict(
+    "IndicatorView",
+    {
+        "id": str,
+        "name": str,
+        "placement": Literal["overlay", "band", "pane"],
+        "ratio": Optional[float],
+        "range": IndicatorRangeView,
+        "levels": List[IndicatorLevelView],
+        "vectors": List[IndicatorVectorView],
+    },
+)
 
 class Bar:
     """A single OHLCV bar representing one time period of price data."""
@@ -50,6 +110,8 @@ class Chart:
         """Set background color"""
     def grid(self, show: bool) -> None:
         """Enable/disable grid"""
+    def legend(self, show: bool) -> None:
+        """Show/hide each indicator's name and last values in its pane"""
     def dpr(self, dpr: float) -> None:
         """Set device pixel ratio for high-DPI displays"""
     def dark_theme(self) -> None:
@@ -76,6 +138,8 @@ class Chart:
         """Custom signal"""
     def render_svg(self) -> str:
         """Render chart to SVG string"""
+    def indicators(self) -> List[IndicatorView]:
+        """The chart's indicators in order, as dicts (values copied into float64 arrays)"""
     def render_png(self, scale: float = 1.0) -> bytes:
         """Render chart to PNG bytes, scale times the chart's size (needs mirovak-canvas[png])"""
     def save(self, path: Union[str, os.PathLike[str]], scale: float = 1.0) -> None:

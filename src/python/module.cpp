@@ -2,6 +2,7 @@
 #include <pybind11/pybind11.h>
 
 #include "binding/errors.hpp"
+#include "binding/uninitialized.hpp"
 #include "register.hpp"
 
 // The extension is mirovak_canvas._native, re-exported by the package's
@@ -27,5 +28,8 @@ PYBIND11_MODULE(_native, module) {
     register_ui_theme(module);
     register_runtime_theme(module);
     register_chart_config(module);
+    register_indicator_functions(module);
+    // Last: it guards every class registered above.
+    refuse_uninitialized_instances(module);
     module.attr("__name__") = import_name;
 }

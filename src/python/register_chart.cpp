@@ -18,6 +18,7 @@
 #include "chart_object.hpp"
 #include "mirovak/model/indicator.hpp"
 #include "mirovak/render/chart_renderer.hpp"
+#include "python_string_sink.hpp"
 #include "register.hpp"
 #include "value_objects.hpp"
 
@@ -48,9 +49,11 @@ Indicator volume_indicator() {
 }
 
 // "custom_" and the name lower-cased (Python's full Unicode lower-casing),
-// every blank replaced by "_".
+// every blank replaced by "_". str.lower itself is called, so a str
+// subclass's own lower() is not consulted.
 std::string overlay_id(py::handle name) {
-    std::string id = "custom_" + py::str(name.attr("lower")()).cast<std::string>();
+    const py::object lower = py::reinterpret_borrow<py::object>(reinterpret_cast<PyObject*>(&PyUnicode_Type)).attr("lower");
+    std::string id = "custom_" + to_string(lower(name), "name");
     for (char& c : id) {
         if (c == ' ') c = '_';
     }
@@ -152,6 +155,12 @@ void register_core_methods(ChartClass& cls) {
         return change_chart(
             self, [&] { return to_bool(bound[0], "show"); }, [](Chart chart, bool show) { return std::move(chart).grid(show); });
     });
+    def_method(cls, "legend", {{"show"}}, "Show/hide each indicator's name and last values in its pane",
+               [](ChartObject& self, const BoundArguments& bound) {
+                   return change_chart(
+                       self, [&] { return to_bool(bound[0], "show"); },
+                       [](Chart chart, bool show) { return std::move(chart).legend(show); });
+               });
     def_method(cls, "dpr", {{"dpr"}}, "Set device pixel ratio for high-DPI displays",
                [](ChartObject& self, const BoundArguments& bound) {
                    return change_chart(
@@ -189,12 +198,13 @@ void register_core_methods(ChartClass& cls) {
     def_method(cls, "render_svg", {}, "Render chart to SVG string", [](ChartObject& self, const BoundArguments&) {
         SharedBorrow borrow(self.borrow);
         if (!self.slot) return py::str("");
-        std::string document;
+        // Written straight into the Python string: the document exists once.
+        PythonStringSink document(ChartRenderer::expected_size(*self.slot));
         {
             py::gil_scoped_release release;
-            document = ChartRenderer::render_svg(*self.slot);
+            ChartRenderer::render_svg(*self.slot, document);
         }
-        return py::str(document);
+        return document.finish();
     });
 }
 
@@ -211,6 +221,7 @@ void register_chart(py::module_& module) {
     });
     register_core_methods(cls);
     register_indicator_methods(cls);
+    register_indicator_view(cls);
     register_drawing_tool_methods(cls);
     register_chart_state(cls);
 }

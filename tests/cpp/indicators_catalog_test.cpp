@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -57,7 +59,7 @@ TEST(IndicatorsCatalog, HasEveryMethodOnceWithTheDocumentedParameterKinds) {
         {"slow", ParameterKind::Integer},   {"signal", ParameterKind::Integer}, {"multiplier", ParameterKind::Float},
         {"percent", ParameterKind::Float},  {"deviation", ParameterKind::Float}, {"color", ParameterKind::Text}};
     std::set<std::string_view> methods;
-    std::set<std::string_view> computing;
+    std::set<std::string_view> skipped_when_empty;
     for (const IndicatorDefinition& definition : indicator_catalog()) {
         SCOPED_TRACE(definition.method);
         EXPECT_TRUE(methods.insert(definition.method).second);
@@ -66,8 +68,8 @@ TEST(IndicatorsCatalog, HasEveryMethodOnceWithTheDocumentedParameterKinds) {
             ASSERT_TRUE(kinds.contains(parameter.name)) << parameter.name;
             EXPECT_EQ(kinds.at(parameter.name), parameter.kind) << parameter.name;
         }
-        if (definition.is_computing()) computing.insert(definition.method);
-        // Every pattern expands; registering rows leave every series empty.
+        if (definition.compute.skipped_when_empty) skipped_when_empty.insert(definition.method);
+        // Every pattern expands; rows without a computation leave every series empty.
         const Indicator indicator =
             build(definition.method, sample_arguments(definition, 7), bars_with_closes({1, 2}));
         EXPECT_EQ(indicator.vectors.size(), definition.vectors.size());
@@ -82,7 +84,7 @@ TEST(IndicatorsCatalog, HasEveryMethodOnceWithTheDocumentedParameterKinds) {
         }
     }
     EXPECT_EQ(methods.size(), 73u);
-    EXPECT_EQ(computing, (std::set<std::string_view>{"sma", "ema", "rsi", "macd", "bollinger"}));
+    EXPECT_EQ(skipped_when_empty, (std::set<std::string_view>{"sma", "ema", "rsi", "macd", "bollinger"}));
 }
 
 TEST(IndicatorsCatalog, IdsAndNames) {
@@ -258,10 +260,19 @@ TEST(IndicatorsFrame, ComputingRowsAddNothingWithoutBarsOrWithAZeroPeriod) {
     for (const IndicatorDefinition& definition : indicator_catalog()) {
         SCOPED_TRACE(definition.method);
         const auto arguments = sample_arguments(definition, 3);
-        EXPECT_EQ(build_indicator(definition, {}, arguments).has_value(), !definition.is_computing());
-        // Registering rows add their indicator even with every integer 0.
-        if (!definition.is_computing()) {
-            EXPECT_TRUE(build_indicator(definition, bars, sample_arguments(definition, 0)).has_value());
+        const bool skipped = definition.compute.skipped_when_empty;
+        const std::optional<Indicator> without_bars = build_indicator(definition, {}, arguments);
+        EXPECT_EQ(without_bars.has_value(), !skipped);
+        // The other rows add their presentation with empty series, also with
+        // every integer 0.
+        if (!skipped) {
+            const std::optional<Indicator> zero = build_indicator(definition, bars, sample_arguments(definition, 0));
+            ASSERT_TRUE(zero.has_value());
+            const bool has_integer = std::ranges::any_of(definition.parameters, [](const IndicatorParameter& p) {
+                return p.kind == ParameterKind::Integer;
+            });
+            for (const IndicatorVector& vector : without_bars->vectors) EXPECT_TRUE(vector.values.empty());
+            for (const IndicatorVector& vector : zero->vectors) EXPECT_EQ(vector.values.empty(), has_integer);
         }
     }
 }

@@ -6,7 +6,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <random>
+
+#include "support/number_cases.hpp"
 
 namespace mirovak {
 namespace {
@@ -32,6 +33,7 @@ TEST(NumberFormat, FixedCases) {
         {-0.0, 2, "-0.00"},     {0.0, 2, "0.00"},       {10.0, 1, "10.0"},   {0.25, 1, "0.2"},
         {0.35, 1, "0.3"},       {1e300, 2, nullptr},    {NAN, 2, "NaN"},     {INFINITY, 2, "inf"},
         {-INFINITY, 1, "-inf"}, {99.995, 2, "100.00"},  {0.5, 2, "0.50"},    {123456789.125, 2, "123456789.12"},
+        {-9.96, 1, "-10.0"},    {1e10, 2, "10000000000.00"}, {-NAN, 1, "NaN"}, {5e-324, 1, "0.0"},
     };
     for (const Case& c : cases) {
         const std::string expected = c.text ? c.text : reference(c.value, c.decimals);
@@ -39,25 +41,23 @@ TEST(NumberFormat, FixedCases) {
     }
 }
 
-// The fast path must agree with std::to_chars bit for bit, halfway cases included.
-TEST(NumberFormat, FixedMatchesToCharsOnRandomValues) {
-    std::mt19937_64 random(20261212);
-    std::uniform_real_distribution<double> magnitude(-4.0, 14.0);
-    std::uniform_int_distribution<std::int64_t> cents(-100000000000, 100000000000);
-    for (int i = 0; i < 1'000'000; ++i) {
-        double value;
-        switch (i % 4) {
-            case 0: value = std::pow(10.0, magnitude(random)) * (random() & 1 ? 1 : -1); break;
-            case 1: value = (static_cast<double>(cents(random)) + 0.5) / 100.0; break;  // near ties of N2
-            case 2: value = (static_cast<double>(cents(random) / 1000) + 0.5) / 10.0; break;  // ties of N1
-            default: {
-                std::uint64_t bits = random();
-                std::memcpy(&value, &bits, sizeof value);
-                if (!std::isfinite(value)) value = 0.0;
-            }
-        }
-        ASSERT_EQ(fixed(value, 2), reference(value, 2)) << value;
-        ASSERT_EQ(fixed(value, 1), reference(value, 1)) << value;
+// The bounded form of the benchmark's exactness run: every writer agrees with
+// std::to_chars on coordinates, ties and their neighbours, the fast path's
+// edges, zeros, subnormals and random bits.
+TEST(NumberFormat, WritersMatchToCharsOnProbingValues) {
+    number_cases::Random random(20261212);
+    char ours[max_number_chars];
+    char theirs[max_number_chars];
+    const auto expect_same = [&](double value, int decimals, char* end) {
+        char* expected = number_cases::reference(theirs, theirs + sizeof theirs, value, decimals);
+        ASSERT_EQ(std::string(ours, end), std::string(theirs, expected)) << value << " with " << decimals;
+    };
+    for (int i = 0; i < 900'000; ++i) {
+        const double value = number_cases::make_case(i % number_cases::category_count, random);
+        expect_same(value, 2, write_fixed2(ours, value));
+        expect_same(value, 1, write_fixed1(ours, value));
+        expect_same(value, 2, write_fixed(ours, value, 2));
+        if (i % 8 == 0) expect_same(value, -1, write_shortest(ours, value));
     }
 }
 
@@ -69,6 +69,9 @@ TEST(NumberFormat, ShortestHasNoExponentAndNoTrailingZero) {
     EXPECT_EQ(format_shortest(1e21), "1000000000000000000000");
     EXPECT_EQ(format_shortest(1e-7), "0.0000001");
     EXPECT_EQ(format_shortest(-0.0), "-0");
+    EXPECT_EQ(format_shortest(-7.0), "-7");
+    EXPECT_EQ(format_shortest(123456789.0), "123456789");
+    EXPECT_EQ(format_shortest(9007199254740993.0), "9007199254740992");
     EXPECT_EQ(format_shortest(NAN), "NaN");
     EXPECT_EQ(format_shortest(-INFINITY), "-inf");
 }

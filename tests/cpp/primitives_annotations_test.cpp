@@ -245,14 +245,26 @@ TEST(AnnotationTools, TextAnchors) {
         {"note collapsed", "note", none, std::nullopt, std::nullopt},
         {"note expanded", "note", [](Primitive& tool) { static_cast<Note&>(tool).expanded = true; },
          TextAnchor::make("#2196F3", 100, 120), TextAnchor::make("#2196F3", 100, 120)},
-        {"comment", "comment", none, TextAnchor::make("#2196F3", 100, 120), TextAnchor::make("#2196F3", 100, 120)},
-        {"callout in white inside the box", "callout", none, TextAnchor::make("#FFFFFF", 60, 110),
-         TextAnchor::make("#FFFFFF", 60, 110)},
+        // Below the tail (which ends 16 px down), clear by 4 px and half the label's height.
+        {"comment", "comment", none, TextAnchor::make("#2196F3", 100, 120 + 1.4 * 14 / 2),
+         TextAnchor::make("#2196F3", 100, 120 + 1.4 * 14 / 2)},
+        {"callout in white at the centre of the box", "callout", none, TextAnchor::make("#FFFFFF", 105, 110),
+         TextAnchor::make("#FFFFFF", 105, 110)},
         {"sign above", "sign", none, TextAnchor::make("#2196F3", 100, 78), std::nullopt},
-        {"signpost right", "signpost", none, TextAnchor::make("#2196F3", 145, 100), TextAnchor::make("#2196F3", 145, 100)},
+        // Past the arrow's tip (40 px out): "words" is 5 × 0.6 × 14 = 42 px wide, centred.
+        {"signpost right", "signpost", none, TextAnchor::make("#2196F3", 145 + 21, 100),
+         TextAnchor::make("#2196F3", 145, 100)},
+        {"signpost left", "signpost",
+         [](Primitive& tool) { static_cast<Signpost&>(tool).direction = SignpostDirection::Left; },
+         TextAnchor::make("#2196F3", 55 - 21, 100), TextAnchor::make("#2196F3", 55, 100)},
         {"signpost up", "signpost",
          [](Primitive& tool) { static_cast<Signpost&>(tool).direction = SignpostDirection::Up; },
-         TextAnchor::make("#2196F3", 100, 55), TextAnchor::make("#2196F3", 100, 55)},
+         TextAnchor::make("#2196F3", 100, 100 - (45 + 1.4 * 14 / 2)),
+         TextAnchor::make("#2196F3", 100, 100 - (45 + 1.4 * 14 / 2))},
+        {"signpost down", "signpost",
+         [](Primitive& tool) { static_cast<Signpost&>(tool).direction = SignpostDirection::Down; },
+         TextAnchor::make("#2196F3", 100, 100 + 45 + 1.4 * 14 / 2),
+         TextAnchor::make("#2196F3", 100, 100 + 45 + 1.4 * 14 / 2)},
         {"flag", "flag", none, TextAnchor::make("#2196F3", 90, 112), std::nullopt},
         {"price note", "price_note", none, std::nullopt, std::nullopt},
         {"price label", "price_label", none, std::nullopt, std::nullopt},
@@ -274,6 +286,23 @@ TEST(AnnotationTools, TextAnchors) {
     sign->data_mut().text = PrimitiveText::make("words");
     sign->data_mut().text->v_align = TextAlign::End;
     EXPECT_EQ(sign->text_anchor(context), TextAnchor::make("#2196F3", 100, 122));
+}
+
+TEST(AnnotationTools, CalloutWordsStayInsideTheBubble) {
+    // 20 letters at 14 px are 168 px wide: the 100 px bubble grows to 178 (5 px
+    // inset each side); Start and End alignments sit 5 px inside its edges.
+    RecordingContext context;
+    auto callout = create_tool("callout", {{100, 100}, {200, 50}});
+    set_label(*callout, std::string(20, 'w'), TextAlign::Start, TextAlign::Center);
+    const double width = 20 * 0.6 * 14 + 10;
+    EXPECT_EQ(calls_starting(rendered(*callout), "fill_rect"),
+              (Calls{call_text("fill_rect", {std::round(200 - width / 2) + 0.5, 25.5, width, 50})}));
+    EXPECT_DOUBLE_EQ(callout->text_anchor(context)->x, 200 - width / 2 + 5);
+    callout->data_mut().text->h_align = TextAlign::End;
+    EXPECT_DOUBLE_EQ(callout->text_anchor(context)->x, 200 + width / 2 - 5);
+    // Short words keep the bubble's own size.
+    callout->data_mut().text = PrimitiveText::make("short");
+    EXPECT_EQ(calls_starting(rendered(*callout), "fill_rect"), (Calls{call_text("fill_rect", {150.5, 25.5, 100, 50})}));
 }
 
 TEST(AnnotationTools, Json) {

@@ -53,8 +53,8 @@ TEST(BrushTools, RenderAsExactCallSequences) {
     };
     const Case cases[] = {
         {"nothing without points", {}, {}},
-        {"a dot as wide as the stroke", {{10, 20}},
-         concat({setup, {call_text("arc", {10, 20, 1.5, 0, two_pi}), "fill()"}})},
+        {"a dot as wide as the stroke, in its colour", {{10, 20}},
+         concat({setup, {"set_fill_color(\"#2196F3\")", call_text("arc", {10, 20, 1.5, 0, two_pi}), "fill()"}})},
         {"a segment", {{10, 20}, {30, 40}}, concat({setup, {"move_to(10,20)", "line_to(30,40)", "stroke()"}})},
         {"smoothed through midpoints", {{0, 0}, {10, 20}, {20, 0}, {30, 20}},
          concat({setup,

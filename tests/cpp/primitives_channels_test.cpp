@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "mirovak/primitives/channels/close_regression.hpp"
 #include "mirovak/primitives/channels/disjoint_channel.hpp"
 #include "mirovak/primitives/channels/flat_top_bottom.hpp"
 #include "mirovak/primitives/channels/parallel_channel.hpp"
@@ -304,6 +305,41 @@ TEST(ChannelTools, HonourTheToolContract) {
          {"parallel_channel", "regression_trend", "flat_top_bottom", "disjoint_channel"}) {
         testing::expect_tool_contract(type_id);
     }
+}
+
+Bar close_bar(double close) { return Bar{0, close, close, close, close, 1}; }
+
+TEST(RegressionTrend, FitsTheClosesBetweenItsBars) {
+    // Closes 1, 3, 2 at bars 4 .. 6: slope 0.5 through (5, 2); residuals
+    // −0.5, 1, −0.5, deviation √(1.5 / 3). Bar 7's NaN close and the bars
+    // outside the window count for nothing.
+    RecordingContext context;
+    context.chart_bars = {close_bar(50), close_bar(50), close_bar(50), close_bar(50), close_bar(1),
+                          close_bar(3),  close_bar(2),  close_bar(std::nan("")), close_bar(70)};
+    const auto fit = close_regression(context.chart_bars, BarWindow{4, 4});
+    ASSERT_TRUE(fit.has_value());
+    EXPECT_DOUBLE_EQ(fit->slope, 0.5);
+    EXPECT_DOUBLE_EQ(fit->at(5), 2);
+    EXPECT_DOUBLE_EQ(fit->deviation, std::sqrt(0.5));
+
+    // Drawn from bar 7 back to bar 4: the centre runs 3 .. 1.5, the bands
+    // 2 deviations (√2) either side; the anchor prices play no part.
+    auto tool = make_tool<RegressionTrend>({{7, 500}, {4, 100}});
+    tool->render(context, false);
+    const double h = 2 * std::sqrt(0.5);
+    const Calls fill = filled("#2196F333", {{7, 3 + h}, {4, 1.5 + h}, {4, 1.5 - h}, {7, 3 - h}});
+    EXPECT_EQ(Calls(context.calls.begin(), context.calls.begin() + fill.size()), fill);
+    set_label(*tool, "fit", TextAlign::Start, TextAlign::Center);
+    const auto anchor = tool->text_anchor(context);
+    ASSERT_TRUE(anchor.has_value());
+    EXPECT_DOUBLE_EQ(anchor->y, 3);
+
+    // One bar: a flat line at its close with no band.
+    const auto single = close_regression(context.chart_bars, BarWindow{5, 1});
+    ASSERT_TRUE(single.has_value());
+    EXPECT_EQ(single->at(0), 3);
+    EXPECT_EQ(single->deviation, 0);
+    EXPECT_FALSE(close_regression(context.chart_bars, BarWindow{7, 1}).has_value());
 }
 
 }  // namespace

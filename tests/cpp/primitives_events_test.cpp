@@ -140,7 +140,22 @@ TEST(EventMarkers, RenderAsExactCallSequences) {
                  dot(139.5, 213.5, 8),
                  {quoted_call_text("set_fill_color", "#FFFFFF"),
                   quoted_call_text("set_font", "10px sans-serif"),
-                  "fill_text(\"12\",135.5,215.5)"}})},
+                  "fill_text(\"12\",132.5,215.5)"}})},
+        {"zone tested 123 times: the badge grows to hold three digits",
+         [] {
+             return make_with<ZoneEvent>({{150, 250}, {100, 200}}, [](ZoneEvent& tool) {
+                 tool.action = ZoneAction::tested;
+                 tool.test_count = 123;
+             });
+         },
+         // Radius 9 + 2, 4 px inside the corner (150.5, 200.5); the text 18 px wide, centred.
+         concat({pen(1), {"set_global_alpha(0.5)", "fill_rect(100.5,200.5,50,50)",
+                          call_text("set_global_alpha", {0.5 + 0.3}), "stroke_rect(100.5,200.5,50,50)",
+                          "set_global_alpha(1)"},
+                 dot(136.5, 216.5, 11),
+                 {quoted_call_text("set_fill_color", "#FFFFFF"),
+                  quoted_call_text("set_font", "10px sans-serif"),
+                  "fill_text(\"123\",126.5,218.5)"}})},
         {"pattern match: badge with a white dot for doji",
          [] {
              return make_with<PatternMatch>({{100, 200}}, [](PatternMatch& tool) {
@@ -209,6 +224,21 @@ TEST(EventMarkers, RenderAsExactCallSequences) {
                              testing::format_number(201 + 12.5 / 3) + ")"}})},
     };
     expect_renders(cases);
+}
+
+TEST(EventMarkers, CustomLabelWithoutBoxTakesTheThemeTextColour) {
+    // On its box the label stays white; on the chart's background it takes
+    // the theme's text colour, which a light theme makes dark.
+    for (const bool background : {true, false}) {
+        SCOPED_TRACE(background);
+        RecordingContext context;
+        context.theme_text_color = "#131722";
+        make_with<CustomEvent>({{100, 200}}, [&](CustomEvent& tool) {
+            tool.style = custom_event_style::Label{"up", background};
+        })->render(context, false);
+        const Calls fills = calls_starting(context.calls, "set_fill_color");
+        EXPECT_EQ(fills.back(), quoted_call_text("set_fill_color", background ? "#FFFFFF" : "#131722"));
+    }
 }
 
 TEST(EventMarkers, MomentumGlyphsAreDrawnAtTheirStrength) {

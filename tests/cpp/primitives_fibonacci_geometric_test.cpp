@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -74,22 +75,24 @@ TEST(FibGeometricTools, RenderAsExactCallSequences) {
              return tool;
          },
          concat({stroke_setup(1), segments({{0.5, 0.5, 60.5, 100.5}}), segments({{0.5, 0.5, 960.5, 1280.5}}), dash_reset})},
-        {"arcs: half-ellipses beyond p2, at least one pixel high",
+        {"arcs: half-ellipses about p2 facing p1, at least one pixel high",
          [] {
              auto tool = make_tool<FibArcs>({{0, 50}, {100, 50}});
              tool->levels = {0.5, 1.0};
              return tool;
          },
-         concat({stroke_setup(1), segments({{0.5, 50.5, 100.5, 50.5}}), ellipse(100, 50, 50, 0.5, -pi / 2, pi / 2),
-                 ellipse(100, 50, 100, 1, -pi / 2, pi / 2), dash_reset})},
-        {"arcs as full ellipses",
+         concat({stroke_setup(1), segments({{0.5, 50.5, 100.5, 50.5}}),
+                 ellipse(100, 50, 50, 0.5, -pi - pi / 2, -pi + pi / 2),
+                 ellipse(100, 50, 100, 1, -pi - pi / 2, -pi + pi / 2), dash_reset})},
+        {"arcs as full ellipses through p1 at level 1",
          [] {
              auto tool = make_tool<FibArcs>({{0, 0}, {30, 40}});
              tool->levels = {1.0};
              tool->full_circle = true;
              return tool;
          },
-         concat({stroke_setup(1), segments({{0.5, 0.5, 30.5, 40.5}}), ellipse(30, 40, 30, 40, 0, 2 * pi), dash_reset})},
+         concat({stroke_setup(1), segments({{0.5, 0.5, 30.5, 40.5}}),
+                 ellipse(30, 40, std::hypot(1.0, 1.0) * 30, std::hypot(1.0, 1.0) * 40, 0, 2 * pi), dash_reset})},
         {"circles: radii from the distances to the edge, unsnapped",
          [] {
              auto tool = make_tool<FibCircles>({{100, 100}, {50, 80}});
@@ -121,6 +124,30 @@ TEST(FibGeometricTools, RenderAsExactCallSequences) {
                  segments({{50.5, 25.5, 50.5, -24.5}}), dash_reset})},
     };
     expect_renders(cases);
+}
+
+TEST(FibArcs, EachArcCrossesTheMoveAtItsRatio) {
+    // The middle of each half-ellipse lies on the move, the ratio of the way
+    // from p2 back to p1, whichever way the move runs.
+    for (const Points& move : {Points{{0, 300}, {200, 100}}, Points{{200, 100}, {0, 300}},
+                               Points{{300, 50}, {100, 250}}, Points{{0, 100}, {400, 130}}}) {
+        auto tool = make_tool<FibArcs>(move);
+        tool->levels = {0.382, 0.618};
+        RecordingContext context;
+        tool->render(context, false);
+        const Calls arcs = calls_starting(context.calls, "ellipse");
+        ASSERT_EQ(arcs.size(), 2u);
+        for (std::size_t k = 0; k < arcs.size(); ++k) {
+            double cx, cy, rx, ry, rotation, start, end;
+            ASSERT_EQ(std::sscanf(arcs[k].c_str(), "ellipse(%lf,%lf,%lf,%lf,%lf,%lf,%lf)", &cx, &cy, &rx, &ry,
+                                  &rotation, &start, &end),
+                      7);
+            const double middle = (start + end) / 2;
+            const double ratio = tool->levels[k];
+            EXPECT_NEAR(cx + rx * std::cos(middle), move[1].bar + ratio * (move[0].bar - move[1].bar), 1e-9);
+            EXPECT_NEAR(cy + ry * std::sin(middle), move[1].price + ratio * (move[0].price - move[1].price), 1e-9);
+        }
+    }
 }
 
 TEST(FibGeometricTools, EmptyLevelsLeaveTheFixedParts) {

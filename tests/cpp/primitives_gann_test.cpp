@@ -31,11 +31,43 @@ TEST(GannFan, RaysMeasureSlopesOverOneHundredBars) {
     EXPECT_EQ(fan->ray_target(gann_fan_slopes[4]), (PrimitivePoint{100, 200}));   // 1x1
     EXPECT_EQ(fan->ray_target(gann_fan_slopes[0]), (PrimitivePoint{100, 900}));   // 8x1
     EXPECT_EQ(fan->ray_target(gann_fan_slopes[8]), (PrimitivePoint{100, 112.5}));  // 1x8
-    fan->upward = false;
-    EXPECT_EQ(fan->ray_target(gann_fan_slopes[4]), (PrimitivePoint{100, 0}));
-    // p2 sets only the scale: falling p1–p2 still rises when upward.
-    EXPECT_EQ(make_tool<GannFan>({{0, 100}, {20, 80}})->ray_target(gann_fan_slopes[4]),
-              (PrimitivePoint{100, 200}));
+    EXPECT_EQ(make_tool<GannFan>({{5, 100}, {5, 300}})->base_slope(), 100);
+    EXPECT_EQ(make_tool<GannFan>({{0, 100}, {10, 105}})->base_slope(), 50);
+}
+
+TEST(GannFan, RaysOpenTowardsTheSecondPoint) {
+    // The 1x1 ray aims through p2 whichever quadrant it lies in; `upward`
+    // decides only for a level p2.
+    struct Case {
+        const char* name;
+        PrimitivePoint p2;
+        bool upward;
+        PrimitivePoint one_to_one;
+    };
+    const Case cases[] = {
+        {"right, up", {20, 120}, true, {100, 200}},       {"right, down", {20, 80}, true, {100, 0}},
+        {"left, up", {-20, 120}, true, {-100, 200}},      {"left, down", {-20, 80}, false, {-100, 0}},
+        {"right, down, upward unset", {20, 80}, false, {100, 0}},
+        {"right, up, upward unset", {20, 120}, false, {100, 200}},
+        {"level, upward", {20, 100}, true, {100, 100}},  // a flat move: the rays lie flat either way
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto fan = make_tool<GannFan>({{0, 100}, c.p2});
+        fan->upward = c.upward;
+        EXPECT_EQ(fan->ray_target(gann_fan_slopes[4]), c.one_to_one);
+    }
+    auto level = make_tool<GannFan>({{0, 100}, {20, 100}});
+    EXPECT_TRUE(level->rises());
+    level->upward = false;
+    EXPECT_FALSE(level->rises());
+
+    // On a downtrend every ray ends below p1's price (y = price here).
+    auto down = make_tool<GannFan>({{0, 100}, {20, 80}});
+    down->extend = false;
+    for (const std::string& ray : calls_starting(rendered(*down), "line_to")) {
+        EXPECT_LT(std::stod(ray.substr(ray.find(',') + 1)), 100.5) << ray;
+    }
     EXPECT_EQ(make_tool<GannFan>({{5, 100}, {5, 300}})->base_slope(), 100);
     EXPECT_EQ(make_tool<GannFan>({{0, 100}, {10, 105}})->base_slope(), 50);
 }

@@ -176,8 +176,8 @@ TEST(TrendAngle, RisingDiagonalDrawsSegmentReferenceArcAndLabel) {
                      "set_fill_color(\"#2196F3\")",
                      "set_text_align(Center)",
                      "set_text_baseline(Middle)",
-                     "fill_text(\"45.0\xC2\xB0\"," + format_number(100 + 40 * std::cos(a / 2)) +
-                         "," + format_number(300 - 40 * std::sin(a / 2)) + ")"};
+                     // Past the arc's end, below the reference line (half of 6 bytes × 6 px).
+                     "fill_text(\"45.0\xC2\xB0\"," + format_number(100 + (r + 4 + 18)) + ",312)"};
     expected.insert(expected.end(), rest.begin(), rest.end());
     EXPECT_EQ(context.calls, expected);
 }
@@ -209,6 +209,47 @@ TEST(TrendAngle, LabelAndArcRadius) {
         EXPECT_TRUE(arc_found) << c.label << "\n" << context.text();
         EXPECT_TRUE(label_found) << c.label << "\n" << context.text();
     }
+}
+
+TEST(TrendAngle, DirectionDecidesSignArcSideAndLabelPlace) {
+    // A segment rising 100 px over 100 px to the left reads +45 like the one
+    // to the right; its reference line, arc and label lie on the left, the
+    // label r + 4 px and half its width (6 px a byte) out. Screen angles grow
+    // clockwise, so "up" is negative.
+    const double q = std::numbers::pi / 4;
+    const double pi = std::numbers::pi;
+    const double r = 0.3 * std::sqrt(20000.0);
+    struct Case {
+        const char* name;
+        PrimitivePoint p2;
+        const char* label;
+        double reference_end;
+        double arc_start, arc_end;
+        double label_x, label_y;
+    };
+    const Case cases[] = {
+        {"right, up", {200, 200}, "45.0", 100 + 1.5 * r, -q, 0, 100 + (r + 4 + 18), 312},
+        {"left, up", {0, 200}, "45.0", 100 - 1.5 * r, pi, pi + q, 100 - (r + 4 + 18), 312},
+        {"left, down", {0, 400}, "-45.0", 100 - 1.5 * r, pi - q, pi, 100 - (r + 4 + 21), 288},
+        {"right, down", {200, 400}, "-45.0", 100 + 1.5 * r, 0, q, 100 + (r + 4 + 21), 288},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingContext context;
+        make_tool<TrendAngle>({{100, 300}, c.p2})->render(context, false);
+        EXPECT_EQ(calls_starting(context.calls, "line_to")[1], call_text("line_to", {c.reference_end, 300}));
+        EXPECT_EQ(calls_starting(context.calls, "arc"), (Calls{call_text("arc", {100, 300, r, c.arc_start, c.arc_end})}));
+        const std::string label = std::string(c.label) + "\xC2\xB0";
+        EXPECT_EQ(calls_starting(context.calls, "fill_text"),
+                  (Calls{"fill_text(\"" + label + "\"," + format_number(c.label_x) + "," +
+                         format_number(c.label_y) + ")"}));
+    }
+    // A small angle keeps its label off the arc and the segment: it lies
+    // across the reference line from both.
+    RecordingContext context;
+    make_tool<TrendAngle>({{100, 300}, {400, 290}})->render(context, false);
+    EXPECT_EQ(calls_starting(context.calls, "fill_text"),
+              (Calls{"fill_text(\"1.9\xC2\xB0\"," + format_number(100 + (60 + 4 + 15)) + ",312)"}));
 }
 
 TEST(TrendAngle, FlagsOffDrawOnlyTheSegment) {

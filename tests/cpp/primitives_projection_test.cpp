@@ -91,6 +91,15 @@ TEST(TradePositions, ZonesFollowThePricesNotTheDirection) {
     EXPECT_EQ(calls[3], "fill_rect(100.5,300,700,50)");
 }
 
+TEST(TradePositions, EntryLineTakesTheThemeTextColour) {
+    // White would vanish on a light theme.
+    RecordingContext context;
+    context.theme_text_color = "#131722";
+    make_tool<LongPosition>({{100, 300}, {0, 350}, {0, 200}})->render(context, false);
+    EXPECT_EQ(calls_starting(context.calls, "set_stroke_color").front(),
+              quoted_call_text("set_stroke_color", "#131722"));
+}
+
 TEST(TradePositions, DashedStyleAndWidthApplyToTheLinesOnly) {
     auto tool = make_tool<LongPosition>({{100, 300}, {0, 350}, {0, 200}});
     tool->data_mut().style = PrimitiveLineStyle::dashed;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "mirovak/primitives/registry.hpp"
@@ -20,6 +21,7 @@
 #include "mirovak/primitives/shapes/rotated_rectangle.hpp"
 #include "mirovak/primitives/shapes/shape_drawing.hpp"
 #include "mirovak/primitives/shapes/triangle.hpp"
+#include "mirovak/render/path.hpp"
 #include "support/recording_context.hpp"
 #include "support/tool_contract.hpp"
 #include "support/tool_test_helpers.hpp"
@@ -28,6 +30,10 @@ namespace mirovak {
 namespace {
 
 using namespace testing;
+
+// The path tool and the renderer's path share a namespace: both headers
+// together must compile and name two types.
+static_assert(!std::is_same_v<PathTool, Path>);
 
 constexpr std::string_view shape_types[] = {"rectangle", "circle", "ellipse", "triangle",
                                             "arc", "polyline", "path", "rotated_rectangle",
@@ -214,8 +220,8 @@ TEST(ShapeTools, RenderAsExactCallSequences) {
         {"path smooth through three points",
          [] {
              auto tool = create_tool("path", {{0, 0}, {10, 20}, {20, 0}});
-             as<Path>(tool).smooth = true;
-             as<Path>(tool).closed = true;
+             as<PathTool>(tool).smooth = true;
+             as<PathTool>(tool).closed = true;
              return tool;
          },
          concat({stroke_setup(2),
@@ -224,7 +230,7 @@ TEST(ShapeTools, RenderAsExactCallSequences) {
         {"path smooth with two points is a snapped segment",
          [] {
              auto tool = create_tool("path", {{0, 0}, {10, 20}});
-             as<Path>(tool).smooth = true;
+             as<PathTool>(tool).smooth = true;
              return tool;
          },
          concat({stroke_setup(2),

@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "mirovak/primitives/bar_data/bar_window.hpp"
 #include "mirovak/primitives/registry.hpp"
 #include "mirovak/primitives/volume/anchored_volume_profile.hpp"
 #include "mirovak/primitives/volume/anchored_vwap.hpp"
 #include "mirovak/primitives/volume/fixed_volume_profile.hpp"
 #include "mirovak/primitives/volume/profile_rows.hpp"
+#include "mirovak/primitives/volume/volume_profile.hpp"
+#include "mirovak/primitives/volume/vwap_series.hpp"
 #include "support/tool_test_helpers.hpp"
 
 namespace mirovak {
@@ -173,13 +178,155 @@ TEST(VolumeTools, PointsMovesAndJson) {
 
     const std::string profile_json = create_tool("fixed_volume_profile", {})->to_json();
     EXPECT_EQ(profile_json.substr(profile_json.find("},\"bar1\"")),
-              R"(},"bar1":0.0,"bar2":50.0,"rows":24,"show_poc":true,"show_value_area":true})");
+              R"(},"bar1":0.0,"bar2":50.0,"rows":24,"show_poc":true,"show_value_area":true,)"
+              R"("up_color":"#26A69A","down_color":"#EF5350"})");
     const JsonKeysCase cases[] = {
         {"anchored_vwap", {"data", "anchor_bar", "anchor_price", "show_bands", "band_multiplier"}},
-        {"anchored_volume_profile", {"data", "anchor_bar", "rows", "show_poc"}},
+        {"anchored_volume_profile",
+         {"data", "anchor_bar", "rows", "show_poc", "show_value_area", "up_color", "down_color"}},
     };
     expect_json_keys(cases);
     EXPECT_EQ(nlohmann::json::parse(create_tool("anchored_vwap", {})->to_json())["band_multiplier"], 2.0);
+}
+
+Bar bar(double open, double high, double low, double close, double volume) {
+    return Bar{0, open, high, low, close, volume};
+}
+
+TEST(BarWindow, SelectsTheWholeBarsBetweenTwoPositions) {
+    struct Case {
+        double from, to;
+        std::size_t first, count;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {2, 5, 2, 4},     {5, 2, 2, 4},      {2.5, 5.5, 3, 3}, {-3, 1, 0, 2},  {7, inf, 7, 3},
+        {-inf, inf, 0, 10}, {12, 20, 0, 0},  {-5, -1, 0, 0},   {3.2, 3.8, 0, 0}, {nan, 4, 0, 0},
+        {9, 9, 9, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " .. " + std::to_string(c.to));
+        const BarWindow window = bars_between(10, c.from, c.to);
+        EXPECT_EQ(window.count, c.count);
+        if (c.count > 0) EXPECT_EQ(window.first, c.first);
+    }
+    EXPECT_TRUE(bars_between(0, -inf, inf).empty());
+}
+
+TEST(VolumeProfile, SpreadsEachBarOverItsRangeAndFindsPocAndValueArea) {
+    // Prices 10 .. 14 in 4 rows of 1. The rising bar spreads 400 evenly (100
+    // a row); the falling one puts 100 in row 2; the flat one 50 in row 0; the
+    // bar with a NaN volume and the one with none count for nothing.
+    const std::vector<Bar> bars{bar(10, 14, 10, 13, 400), bar(13, 13, 12, 12, 100),
+                                bar(10, 10, 10, 10, 50), bar(1, 99, 0, 5, std::nan("")),
+                                bar(1, 99, 0, 5, 0)};
+    const auto profile = volume_profile(bars, 4);
+    ASSERT_TRUE(profile.has_value());
+    EXPECT_EQ(profile->low, 10);
+    EXPECT_EQ(profile->row_height, 1);
+    EXPECT_EQ(profile->up, (std::vector<double>{100, 100, 100, 100}));
+    EXPECT_EQ(profile->down, (std::vector<double>{50, 0, 100, 0}));
+    EXPECT_EQ(profile->point_of_control, 2u);
+    // 70 % of 550 is 385: row 2 (200), the upper of the tied neighbours (300),
+    // then row 1 (400).
+    EXPECT_EQ(profile->value_area_low, 1u);
+    EXPECT_EQ(profile->value_area_high, 3u);
+
+    // A bar covering a row partly gives it its share.
+    const auto partial = volume_profile(std::vector<Bar>{bar(0, 10, 0, 1, 10), bar(2, 2.5, 1.5, 1, 20)}, 5);
+    ASSERT_TRUE(partial.has_value());
+    EXPECT_EQ(partial->up, (std::vector<double>{2, 2, 2, 2, 2}));
+    EXPECT_EQ(partial->down, (std::vector<double>{10, 10, 0, 0, 0}));
+}
+
+TEST(VolumeProfile, NoProfileWithoutTradedBarsOrRows) {
+    EXPECT_FALSE(volume_profile({}, 24).has_value());
+    EXPECT_FALSE(volume_profile(std::vector<Bar>{bar(1, 2, 0, 1, 0)}, 24).has_value());
+    EXPECT_FALSE(volume_profile(std::vector<Bar>{bar(1, 2, 0, 1, 5)}, 0).has_value());
+    // One price: a range of ±0.5 % around it, all volume in the middle row.
+    const auto flat = volume_profile(std::vector<Bar>{bar(200, 200, 200, 200, 7)}, 3);
+    ASSERT_TRUE(flat.has_value());
+    EXPECT_DOUBLE_EQ(flat->low, 199);
+    EXPECT_EQ(flat->down, (std::vector<double>{0, 7, 0}));
+    EXPECT_EQ(flat->point_of_control, 1u);
+}
+
+TEST(VwapSeries, RunningAverageAndDeviationOfTheTypicalPrice) {
+    // Typical prices 10, 20, 40 with volumes 1, 3, (none), 4.
+    const std::vector<Bar> bars{bar(0, 99, 0, 0, 5), bar(0, 12, 8, 10, 1), bar(0, 22, 18, 20, 3),
+                                bar(0, 50, 30, 40, 0), bar(0, 44, 36, 40, 4)};
+    const std::vector<VwapPoint> series = anchored_vwap_series(bars, 1);
+    ASSERT_EQ(series.size(), 4u);
+    EXPECT_EQ(series[0].bar, 1u);
+    EXPECT_DOUBLE_EQ(series[0].average, 10);
+    EXPECT_DOUBLE_EQ(series[0].deviation, 0);
+    EXPECT_DOUBLE_EQ(series[1].average, 17.5);  // (10 + 60) / 4
+    EXPECT_DOUBLE_EQ(series[1].deviation, std::sqrt((1 * 7.5 * 7.5 + 3 * 2.5 * 2.5) / 4));
+    EXPECT_EQ(series[2].bar, 3u);  // repeats the running values
+    EXPECT_DOUBLE_EQ(series[2].average, 17.5);
+    EXPECT_DOUBLE_EQ(series[3].average, 28.75);  // (70 + 160) / 8
+    EXPECT_DOUBLE_EQ(series[3].deviation, std::sqrt((18.75 * 18.75 + 3 * 8.75 * 8.75 + 4 * 11.25 * 11.25) / 8));
+
+    // Nothing traded from the anchor on, or an anchor past the end: no series.
+    EXPECT_TRUE(anchored_vwap_series(std::vector<Bar>{bar(0, 1, 1, 1, 0)}, 0).empty());
+    EXPECT_TRUE(anchored_vwap_series(bars, 5).empty());
+}
+
+TEST(VolumeTools, DataDrawingFollowsTheBars) {
+    // Bars at x = 5 × bar, prices at y = 600 − price.
+    RecordingContext context;
+    context.x_of_bar = [](double bar) { return 5 * bar; };
+    context.y_of_price = [](double price) { return 600 - price; };
+    context.chart_bars = {bar(10, 14, 10, 13, 400), bar(13, 13, 12, 12, 100), bar(10, 10, 10, 10, 50),
+                          bar(10, 11, 10, 10.5, 10)};
+    auto profile = make_tool<FixedVolumeProfile>({{0, 0}, {2, 0}});
+    profile->rows = 4;
+    profile->render(context, false);
+    // The profile of the first three bars (above); row 2 (prices 12 .. 13)
+    // is the longest, 0.3 × 10 px, split 100 up and 100 down.
+    const double half = 0.3 * 10 / 200 * 100;
+    const std::string row2 = quoted_call_text("set_fill_color", "#26A69A") + "\nbegin_path()\n" +
+                             call_text("rect", {10, 587, half, 1}) + "\nfill()\n" +
+                             quoted_call_text("set_fill_color", "#EF5350") + "\nbegin_path()\n" +
+                             call_text("rect", {10 + half, 587, half, 1}) + "\nfill()\n";
+    EXPECT_NE(context.text().find(row2), std::string::npos) << context.text();
+    // Row 0 lies outside the value area (rows 1 .. 3) and is fainter.
+    EXPECT_NE(context.text().find("set_global_alpha(0.25)\n" + quoted_call_text("set_fill_color", "#26A69A") +
+                                  "\nbegin_path()\n" + call_text("rect", {10, 589, half, 1})),
+              std::string::npos);
+    // Point of control through row 2's middle (587.5, snapped 588.5), value-area
+    // lines at 586 (top of row 3) and 589 (bottom of row 1), all running on
+    // through the rows to x = 13.
+    for (const char* line : {"move_to(0.5,588.5)\nline_to(13.5,588.5)", "move_to(0.5,586.5)\nline_to(13.5,586.5)",
+                             "move_to(0.5,589.5)\nline_to(13.5,589.5)"}) {
+        EXPECT_NE(context.text().find(line), std::string::npos) << line;
+    }
+
+    // The VWAP from bar 3 starts at its typical price (10.5); with one bar
+    // the deviation is 0 and all bands start there too.
+    context.clear();
+    make_tool<AnchoredVwap>({{3, 0}})->render(context, false);
+    EXPECT_EQ(calls_starting(context.calls, "move_to"), Calls(5, "move_to(15,589.5)"));
+    EXPECT_EQ(calls_starting(context.calls, "arc"), (Calls{call_text("arc", {15, 589.5, 4, 0, two_pi})}));
+}
+
+TEST(VolumeTools, SchematicWithoutBarsInTheSpan) {
+    // Bars that lie outside each tool's span leave today's schematic picture.
+    RecordingContext with_bars;
+    with_bars.chart_bars = {bar(10, 14, 10, 13, 400), bar(13, 13, 12, 12, 100)};
+    const std::unique_ptr<Primitive> tools[] = {
+        create_tool("fixed_volume_profile", {{5, 0}, {9, 0}}),
+        create_tool("anchored_volume_profile", {{2.5, 0}}),
+        create_tool("anchored_vwap", {{4, 100}}),
+        create_tool("regression_trend", {{5, 100}, {9, 120}}),
+    };
+    for (const auto& tool : tools) {
+        SCOPED_TRACE(tool->type_id());
+        with_bars.clear();
+        tool->render(with_bars, false);
+        EXPECT_EQ(with_bars.calls, rendered(*tool));
+    }
 }
 
 }  // namespace

@@ -221,6 +221,12 @@ TEST(RenderChart, TroublesomeChartsStayWellFormed) {
     Indicator price_band = overlay({1, 2});
     price_band.placement = BottomBandPlacement{0.3};
     price_band.range_mode = PriceRange{};
+    // A cloud whose edges cross with differences too large to subtract, and session steps.
+    IndicatorVector upper = IndicatorVector::make("Upper", VectorStyle::cloud("#fff", "bad", "Lower"));
+    upper.values = {1e308, -1e308, nan, 5};
+    IndicatorVector lower = IndicatorVector::make("Lower", VectorStyle::stepped("#fff", 1, true));
+    lower.values = {-1e308, 1e308, 1e308, inf};
+    const Indicator cloud = Indicator::make("cloud", "Cloud <&>").add_vector(upper).add_vector(lower);
 
     const std::vector<Bar>* all_bars[] = {&flat, &broken, &empty_values, &huge, &micro};
     for (const std::vector<Bar>* bars : all_bars) {
@@ -230,7 +236,9 @@ TEST(RenderChart, TroublesomeChartsStayWellFormed) {
                                   .with_bars(*bars)
                                   .with_dpr(dpr)
                                   .grid(true)
+                                  .legend(true)
                                   .indicator(overlay(std::vector<double>{nan, inf, 3}))
+                                  .indicator(cloud)
                                   .indicator(volume())
                                   .indicator(price_band)
                                   .indicator(macd_pane({}, {}, {}))

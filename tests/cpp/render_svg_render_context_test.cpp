@@ -53,7 +53,7 @@ TEST(RenderSvgContext, StrokesFillsAndAlpha) {
     c.move_to(1, 2);
     c.line_to(3, 4);
     c.stroke();
-    c.fill();  // the path was used up: an empty path in transparent black
+    c.fill();  // the path was used up: nothing is written
     c.set_line_dash({});
     c.set_global_alpha(0.5);
     c.set_fill_color("#0000ff");
@@ -68,7 +68,6 @@ TEST(RenderSvgContext, StrokesFillsAndAlpha) {
     EXPECT_EQ(f.backend.content(),
               "<path d=\"M1.00 2.00 L3.00 4.00\" stroke=\"#ff0000\" stroke-width=\"3.00\" "
               "stroke-dasharray=\"8.00,4.00\" fill=\"none\"/>\n"
-              "<path d=\"\" fill=\"rgba(0,0,0,0)\" stroke=\"none\"/>\n"
               "<rect x=\"1.00\" y=\"2.00\" width=\"3.00\" height=\"4.00\" fill=\"rgba(0,0,255,0.4980392156862745)\"/>\n"
               "<path d=\"M0.00 0.00 L10.00 0.00 L10.00 5.00 L0.00 5.00 Z\" stroke=\"#ffffff\" stroke-width=\"3.00\" "
               "fill=\"none\"/>\n"

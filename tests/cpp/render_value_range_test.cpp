@@ -27,7 +27,9 @@ TEST(RenderValueRange, IndicatorRangeByMode) {
         ValueRange expected;
     } cases[] = {
         {AutoRange{}, {1, nan, 3, inf}, {0.8, 3.2}},
-        {AutoRange{}, {5, 5}, {0, 100}},
+        // All values equal: centred on them (a constant NVI of 1000 stays inside).
+        {AutoRange{}, {5, nan, 5}, {4, 6}},
+        {AutoRange{}, {1000}, {999, 1001}},
         {AutoRange{}, {}, {0, 100}},
         {FixedRange{-2, 7}, {100}, {-2, 7}},
         {SymmetricRange{}, {-3, 2, -inf}, {-3.3000000000000003, 3.3000000000000003}},
@@ -37,6 +39,22 @@ TEST(RenderValueRange, IndicatorRangeByMode) {
         EXPECT_DOUBLE_EQ(range.min, c.expected.min);
         EXPECT_DOUBLE_EQ(range.max, c.expected.max);
     }
+}
+
+TEST(RenderValueRange, HiddenVectorsWidenNoRange) {
+    // A supertrend's ±1 direction next to its price-like line.
+    IndicatorVector direction = IndicatorVector::make("Direction", VectorStyle::hidden());
+    direction.values = {1, -1, 1};
+    const auto with_direction = [&](IndicatorRangeMode mode, std::vector<double> values) {
+        return with_values(mode, std::move(values)).add_vector(direction);
+    };
+    const std::vector<Bar> bars{{0, 0, 110, 100, 0, 0}};
+    const Indicator overlay = with_direction(AutoRange{}, {105});
+    const Indicator* overlays[] = {&overlay};
+    EXPECT_EQ(price_pane_range(bars, overlays), (ValueRange{99.5, 110.5}));
+    EXPECT_EQ(calculate_indicator_range({}, with_direction(AutoRange{}, {50, 60})), (ValueRange{49, 61}));
+    EXPECT_EQ(calculate_indicator_range({}, with_direction(SymmetricRange{}, {0.5})), (ValueRange{-0.55, 0.55}));
+    EXPECT_EQ(calculate_indicator_range({}, with_direction(AutoRange{}, {})), (ValueRange{0, 100}));
 }
 
 TEST(RenderValueRange, SymmetricPaneWithoutValuesSpansItsLevels) {

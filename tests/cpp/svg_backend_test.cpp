@@ -50,6 +50,44 @@ TEST(SvgBackend, WritesEveryElementForm) {
               "text-anchor=\"end\" dominant-baseline=\"central\" font-weight=\"bold\">a&lt;b &amp; &quot;c&quot;</text>\n");
 }
 
+// Stroke texts are reused between elements: every change of colour, width
+// (down to the sign of zero), cap, join or dash must still show.
+TEST(SvgBackend, StrokeAttributesFollowEveryStyleChange) {
+    SvgBackend backend(1, 1, 1);
+    const LineStyle styles[] = {
+        LineStyle::solid(teal, 1),
+        LineStyle::solid(teal, 1),
+        LineStyle::solid(teal, 0.0),
+        LineStyle::solid(teal, -0.0),
+        LineStyle{std::nullopt, 1, teal, LineCap::Round, LineJoin::Miter},
+        LineStyle{std::nullopt, 1, teal, LineCap::Butt, LineJoin::Bevel},
+        LineStyle::dashed(teal, 1, {2, 3}),
+        LineStyle::solid(Color{38, 166, 154, 254}, 1),
+        LineStyle::solid(teal, 1),
+    };
+    for (const LineStyle& style : styles) backend.line(0, 0, 1, 1, style);
+    const char* line = "<line x1=\"0.00\" y1=\"0.00\" x2=\"1.00\" y2=\"1.00\" stroke=\"";
+    EXPECT_EQ(backend.content(),
+              std::string(line) + "#26a69a\" stroke-width=\"1.00\"/>\n" + line + "#26a69a\" stroke-width=\"1.00\"/>\n" +
+                  line + "#26a69a\" stroke-width=\"0.00\"/>\n" + line + "#26a69a\" stroke-width=\"-0.00\"/>\n" + line +
+                  "#26a69a\" stroke-width=\"1.00\" stroke-linecap=\"round\"/>\n" + line +
+                  "#26a69a\" stroke-width=\"1.00\" stroke-linejoin=\"bevel\"/>\n" + line +
+                  "#26a69a\" stroke-width=\"1.00\" stroke-dasharray=\"2.00,3.00\"/>\n" + line +
+                  "rgba(38,166,154,0.996078431372549)\" stroke-width=\"1.00\"/>\n" + line +
+                  "#26a69a\" stroke-width=\"1.00\"/>\n");
+}
+
+TEST(SvgBackend, PathDataOfEveryCommand) {
+    const std::vector<PathCommand> commands{PathCommand::move_to(0, -0.005), PathCommand::line_to(1, 2),
+                                            PathCommand::quad_to(1, 2, 3, 4),
+                                            PathCommand::cubic_to(1, 2, 3, 4, 5, 6.125), PathCommand::close()};
+    std::string text = "d=";
+    append_path_data(text, commands);
+    EXPECT_EQ(text, "d=M0.00 -0.01 L1.00 2.00 Q1.00 2.00 3.00 4.00 C1.00 2.00 3.00 4.00 5.00 6.12 Z");
+    append_path_data(text, {});
+    EXPECT_EQ(text, "d=M0.00 -0.01 L1.00 2.00 Q1.00 2.00 3.00 4.00 C1.00 2.00 3.00 4.00 5.00 6.12 Z");
+}
+
 TEST(SvgBackend, PolylineNeedsTwoPoints) {
     SvgBackend backend(1, 1, 1);
     backend.polyline(std::vector<Point>{{1, 2}}, LineStyle::solid(teal, 1));

@@ -19,6 +19,7 @@ CORE_METHODS = [
     ("colors", "up, down", "Set up/down colors"),
     ("background", "color", "Set background color"),
     ("grid", "show", "Enable/disable grid"),
+    ("legend", "show", "Show/hide each indicator's name and last values in its pane"),
     ("dpr", "dpr", "Set device pixel ratio for high-DPI displays"),
     ("dark_theme", "", "Apply dark theme"),
     ("light_theme", "", "Apply light theme"),
@@ -395,3 +396,16 @@ def test_documents_rasterise():
     for chart in (full, empty, tiny):
         png = bytes(resvg_py.svg_to_bytes(svg_string=chart.render_svg()))
         assert png.startswith(b"\x89PNG\r\n\x1a\n")
+
+
+def test_render_svg_writes_any_text_and_documents_beyond_the_size_estimate():
+    plain = chart_with_bars(3).render_svg()
+    assert plain.isascii() and parse_svg(plain)
+    chart = chart_with_bars(3)
+    chart.custom_signal(1, 100.0, "Résumé €5 😀")
+    # Far more text than the few bars suggest: the string grows while rendering.
+    chart.custom_signal(2, 100.0, "<&>" * 100_000)
+    document = chart.render_svg()
+    assert ">Résumé €5 😀</text>" in document
+    assert document.count("&lt;&amp;&gt;") == 100_000
+    assert parse_svg(document)

@@ -138,6 +138,7 @@ def test_texts_and_calls(name, parameters, doc):
     assert getattr(keyword_chart, name)(**dict(reversed(list(arguments.items())))) is None
     assert keyword_chart.render_svg() == by_position
     parse_svg(by_position)
+    assert 'd=""' not in by_position  # no empty path after a fill
 
 
 def test_every_method_is_a_chart_method_and_nothing_else_is_a_tool():

@@ -9,7 +9,8 @@ import mirovak_canvas as mc
 def test_version_and_contents():
     assert mc.version() == "0.1.9"
     public = [name for name in vars(mc) if not name.startswith("_")]
-    assert public == ["version", "Bar", "Chart", "Viewport", "Theme", "UITheme", "RuntimeTheme", "ChartConfig"]
+    assert public == ["version", "Bar", "Chart", "Viewport", "Theme", "UITheme", "RuntimeTheme", "ChartConfig",
+                      "indicators"]
 
 
 def test_text_signatures_of_every_kind():

@@ -51,8 +51,9 @@ def test_positions_draw_take_profit_and_stop_loss_at_their_prices(method, entry,
     # The green zone spans entry .. take-profit, the red one entry .. stop-loss.
     assert zone_span(elements, GREEN) == pytest.approx(sorted([y_of(entry), y_of(tp)]), abs=0.01)
     assert zone_span(elements, RED) == pytest.approx(sorted([y_of(entry), y_of(sl)]), abs=0.01)
-    # Lines: white entry, green take-profit, red stop-loss (snapped to pixel centres).
-    assert line_y(elements, "#ffffff") == round(y_of(entry)) + 0.5
+    # Lines: entry in the theme's text colour, green take-profit, red stop-loss
+    # (snapped to pixel centres).
+    assert line_y(elements, "#b2b5be") == round(y_of(entry)) + 0.5
     assert line_y(elements, "#00ff00") == round(y_of(tp)) + 0.5
     assert line_y(elements, "#ff0000") == round(y_of(sl)) + 0.5
 
@@ -65,7 +66,7 @@ def test_long_position_exact_svg():
         'fill="rgba(255,0,0,0.18823529411764706)"/>',
         '<rect x="33.50" y="32.73" width="97.50" height="36.36" '
         'fill="rgba(0,255,0,0.18823529411764706)"/>',
-        '<path d="M33.50 69.50 L130.50 69.50" stroke="#ffffff" stroke-width="1.00" fill="none"/>',
+        '<path d="M33.50 69.50 L130.50 69.50" stroke="#b2b5be" stroke-width="1.00" fill="none"/>',
         '<path d="M33.50 87.50 L130.50 87.50" stroke="#ff0000" stroke-width="1.00" fill="none"/>',
         '<path d="M33.50 33.50 L130.50 33.50" stroke="#00ff00" stroke-width="1.00" fill="none"/>',
     ]

@@ -18,8 +18,13 @@ def render(add_tool):
 
 def tool_elements(add_tool):
     """The lines a tool adds to the document (tools draw between the series and the price scale)."""
-    plain = render(lambda chart: None).splitlines()
-    lines = render(add_tool).splitlines()
+    return added_lines(render(lambda chart: None), render(add_tool))
+
+
+def added_lines(plain, document):
+    """The lines `document` has between the start and the end it shares with `plain`."""
+    plain = plain.splitlines()
+    lines = document.splitlines()
     start = 0
     while start < len(plain) and lines[start] == plain[start]:
         start += 1

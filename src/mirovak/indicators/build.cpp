@@ -54,12 +54,37 @@ void expand_colors(VectorStyle& style, const IndicatorDefinition& definition,
         style.value);
 }
 
+// Histogram bars coloured by direction: up where the value is at least the
+// previous one (and where there is no previous value).
+std::vector<bool> rising_flags(const Series& values) {
+    std::vector<bool> rising(values.size(), true);
+    for (std::size_t i = 1; i < values.size(); ++i) rising[i] = !(values[i] < values[i - 1]);
+    return rising;
+}
+
 }  // namespace
+
+Lines compute_lines(const IndicatorDefinition& definition, const PriceColumns& prices, Arguments arguments) {
+    check_arguments(definition, arguments);
+    Lines lines = definition.compute.function(prices, arguments);
+    if (lines.size() != definition.vectors.size()) {
+        throw std::logic_error("computation of " + std::string(definition.method) +
+                               " gave a series count other than its vector count");
+    }
+    for (const Series& series : lines) {
+        if (series.size() != prices.size()) {
+            throw std::logic_error("computation of " + std::string(definition.method) +
+                                   " gave a series of another length than the bars");
+        }
+    }
+    return lines;
+}
 
 std::optional<Indicator> build_indicator(const IndicatorDefinition& definition, std::span<const Bar> bars,
                                          std::span<const IndicatorArgument> arguments) {
     check_arguments(definition, arguments);
-    if (definition.is_computing() && has_nothing_to_compute(bars, arguments)) return std::nullopt;
+    const bool empty = has_nothing_to_compute(bars, arguments);
+    if (definition.is_computing() && definition.compute.skipped_when_empty && empty) return std::nullopt;
 
     Indicator indicator = Indicator::make(
         expand_pattern(definition.id, definition.parameters, arguments, IntegerWidth::Bits64),
@@ -70,13 +95,14 @@ std::optional<Indicator> build_indicator(const IndicatorDefinition& definition, 
     indicator.vectors = definition.vectors;
     for (IndicatorVector& vector : indicator.vectors) expand_colors(vector.style, definition, arguments);
 
-    if (definition.is_computing()) {
-        std::vector<Series> series = definition.compute(PriceColumns::from_bars(bars), arguments);
-        if (series.size() != indicator.vectors.size()) {
-            throw std::logic_error("computation of " + std::string(definition.method) +
-                                   " gave a series count other than its vector count");
+    if (definition.is_computing() && !empty) {
+        const BarColumns columns(bars, definition.compute.columns);
+        Lines lines = compute_lines(definition, columns.view(), arguments);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            IndicatorVector& vector = indicator.vectors[i];
+            if (definition.compute.colors_by_direction) vector.colors = rising_flags(lines[i]);
+            vector.values = std::move(lines[i]);
         }
-        for (std::size_t i = 0; i < series.size(); ++i) indicator.vectors[i].values = std::move(series[i]);
     }
     return indicator;
 }

@@ -11,10 +11,15 @@
 
 namespace mirovak::indicators {
 
-// The indicator a method call adds, or nothing when a computing row is called
-// without bars or with an integer argument of 0. Registering rows always give
-// their presentation with empty series. Throws std::invalid_argument when the
+// The series of a computing row over the given columns, checked to be one per
+// vector and one entry per bar. Throws std::invalid_argument when the
 // arguments do not match the row's parameters in count and kind.
+Lines compute_lines(const IndicatorDefinition& definition, const PriceColumns& prices, Arguments arguments);
+
+// The indicator a method call adds. For a zero integer argument or a chart
+// without bars, rows marked `skipped_when_empty` add nothing and the others
+// add their presentation with empty series. Throws std::invalid_argument when
+// the arguments do not match the row's parameters in count and kind.
 std::optional<Indicator> build_indicator(const IndicatorDefinition& definition, std::span<const Bar> bars,
                                          std::span<const IndicatorArgument> arguments);
 

@@ -14,11 +14,25 @@
 
 namespace mirovak::indicators {
 
+using Arguments = std::span<const IndicatorArgument>;
+
 // Computes one series per vector of the row, in the vectors' order, each with
-// one entry per bar. Called only with at least one bar and no zero integer
-// argument; the arguments have the row's parameter kinds.
-using ComputeFunction = std::vector<Series> (*)(const PriceColumns& prices,
-                                                std::span<const IndicatorArgument> arguments);
+// one entry per bar. The arguments have the row's parameter kinds; any
+// values are possible (a period of 0 gives all NaN).
+using ComputeFunction = Lines (*)(const PriceColumns& prices, Arguments arguments);
+
+// How a row computes its vectors.
+struct Computation {
+    ColumnSet columns = 0;  // what `function` reads
+    ComputeFunction function = nullptr;
+    // The chart's first computing methods add no indicator at all for a zero
+    // integer argument or a chart without bars; all others then add their
+    // presentation with empty series.
+    bool skipped_when_empty = false;
+    // Histogram vectors get per-bar colours: up where a value is at least the
+    // previous one.
+    bool colors_by_direction = false;
+};
 
 struct IndicatorDefinition {
     std::string_view method;
@@ -31,10 +45,9 @@ struct IndicatorDefinition {
     std::vector<IndicatorLevel> levels;
     // Colour texts of the styles are patterns too ("{color}").
     std::vector<IndicatorVector> vectors;
-    // Null for indicators that register their presentation with empty series.
-    ComputeFunction compute = nullptr;
+    Computation compute;
 
-    bool is_computing() const noexcept { return compute != nullptr; }
+    bool is_computing() const noexcept { return compute.function != nullptr; }
 };
 
 // Every indicator method, in registration order.

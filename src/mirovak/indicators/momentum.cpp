@@ -4,6 +4,10 @@
 #include <utility>
 
 #include "mirovak/indicators/moving_average.hpp"
+#include "mirovak/indicators/window/rolling_sum.hpp"
+#include "mirovak/indicators/window/shift.hpp"
+#include "mirovak/indicators/window/smoothing.hpp"
+#include "mirovak/indicators/window/weighted_window.hpp"
 
 namespace mirovak::indicators {
 
@@ -28,10 +32,11 @@ Series rsi(std::span<const double> closes, std::uint64_t period) {
     // Needs period + 1 closes; `size <= period` cannot overflow.
     if (period == 0 || size <= period) return result;
 
+    // Selected, not branched: rises and falls alternate unpredictably.
     auto gain_and_loss = [&](std::size_t change) {
         const double delta = closes[change + 1] - closes[change];
-        if (delta > 0.0) return std::pair{delta, 0.0};
-        return std::pair{0.0, -delta};
+        const bool rise = delta > 0.0;
+        return std::pair{rise ? delta : 0.0, rise ? 0.0 : -delta};
     };
 
     const double divisor = static_cast<double>(period);
@@ -59,36 +64,125 @@ Series rsi(std::span<const double> closes, std::uint64_t period) {
 MacdSeries macd(std::span<const double> closes, std::uint64_t fast, std::uint64_t slow,
                 std::uint64_t signal) {
     const std::size_t size = closes.size();
-    MacdSeries result{missing_series(size), missing_series(size), missing_series(size)};
+    MacdSeries result{reserved_series(size), reserved_series(size), reserved_series(size)};
     // A zero period has no seed index; it would otherwise index before the start.
-    if (fast == 0 || slow == 0 || signal == 0) return result;
-
-    const Series fast_line = calculate_ema(closes, fast);
-    const Series slow_line = calculate_ema(closes, slow);
-    for (std::size_t i = 0; i < size; ++i) result.macd[i] = difference(fast_line[i], slow_line[i]);
-
-    std::size_t first = 0;
-    while (first < size && std::isnan(result.macd[first])) ++first;
-    // `signal > size - first` is the overflow-free form of first + signal > size.
-    if (signal <= size - first) {
-        const std::size_t seed_index = first + signal - 1;
-        double sum = 0.0;
-        for (std::size_t i = first; i <= seed_index; ++i) {
-            if (!std::isnan(result.macd[i])) sum += result.macd[i];
-        }
-        result.signal[seed_index] = sum / static_cast<double>(signal);
-        const double k = 2.0 / (static_cast<double>(signal) + 1.0);
-        for (std::size_t j = seed_index + 1; j < size; ++j) {
-            const double previous = result.signal[j - 1];
-            if (std::isnan(result.macd[j]) || std::isnan(previous)) continue;
-            result.signal[j] = k * (result.macd[j] - previous) + previous;
-        }
+    if (fast == 0 || slow == 0 || signal == 0) {
+        for (Series* series : {&result.macd, &result.signal, &result.histogram}) series->assign(size, missing_value);
+        return result;
     }
-
+    // One pass: the two averages, the line, then the signal, which is seeded
+    // with the mean of the first `signal` line entries (missing ones counted
+    // as nothing) and follows the line while both have values.
+    window::EmaStage fast_line(fast, false), slow_line(slow, false);
+    const double k = 2.0 / (static_cast<double>(signal) + 1.0);
+    std::size_t since_first = 0;  // line entries since the first one with a value, plus 1
+    double seed_sum = 0.0;
+    double previous = missing_value;
     for (std::size_t i = 0; i < size; ++i) {
-        result.histogram[i] = difference(result.macd[i], result.signal[i]);
+        const double line = difference(fast_line.push(closes[i]), slow_line.push(closes[i]));
+        if (since_first == 0 && !std::isnan(line)) since_first = 1;
+        double value = missing_value;
+        if (since_first > 0 && since_first <= signal) {
+            if (!std::isnan(line)) seed_sum += line;
+            if (since_first == signal) value = seed_sum / static_cast<double>(signal);
+            ++since_first;
+        } else if (since_first > signal && !std::isnan(line) && !std::isnan(previous)) {
+            value = k * (line - previous) + previous;
+        }
+        previous = value;
+        result.macd.push_back(line);
+        result.signal.push_back(value);
+        result.histogram.push_back(difference(line, value));
     }
     return result;
+}
+
+namespace {
+
+using window::combine;
+
+// result[i] = operation(c[i], c[i - p]) from i = p.
+template <typename Operation>
+Series against_earlier(std::span<const double> closes, std::uint64_t period, Operation operation) {
+    Series result = missing_series(closes.size());
+    if (period == 0) return result;
+    for (std::size_t i = period; i < closes.size(); ++i) result[i] = operation(closes[i], closes[i - period]);
+    return result;
+}
+
+// a / b where b is not 0, else NaN.
+double ratio(double a, double b) { return b == 0.0 ? missing_value : a / b; }
+
+Series changes(std::span<const double> closes) {
+    Series result = missing_series(closes.size());
+    for (std::size_t i = 1; i < closes.size(); ++i) result[i] = closes[i] - closes[i - 1];
+    return result;
+}
+
+}  // namespace
+
+Series roc(std::span<const double> closes, std::uint64_t period) {
+    return against_earlier(closes, period, [](double now, double then) {
+        return then == 0.0 ? missing_value : (now / then - 1.0) * 100.0;
+    });
+}
+
+Series momentum(std::span<const double> closes, std::uint64_t period) {
+    return against_earlier(closes, period, [](double now, double then) { return now - then; });
+}
+
+Series cmo(std::span<const double> closes, std::uint64_t period) {
+    const Series delta = changes(closes);
+    const Series ups = window::rolling_sum(window::transform(delta, [](double d) { return d > 0.0 ? d : d * 0.0; }), period);
+    const Series downs = window::rolling_sum(window::transform(delta, [](double d) { return d < 0.0 ? -d : d * 0.0; }), period);
+    return combine(ups, downs, [](double up, double down) { return ratio(100.0 * (up - down), up + down); });
+}
+
+Lines tsi(std::span<const double> closes, std::uint64_t r, std::uint64_t s, std::uint64_t signal_period) {
+    window::EmaStage move_long(r), move_short(s), size_long(r), size_short(s), signal_stage(signal_period);
+    Lines result{reserved_series(closes.size()), reserved_series(closes.size())};
+    for (std::size_t i = 0; i < closes.size(); ++i) {
+        const double delta = i == 0 ? missing_value : closes[i] - closes[i - 1];
+        const double numerator = move_short.push(move_long.push(delta));
+        const double denominator = size_short.push(size_long.push(std::abs(delta)));
+        const double index = ratio(100.0 * numerator, denominator);
+        result[0].push_back(index);
+        result[1].push_back(signal_stage.push(index));
+    }
+    return result;
+}
+
+Lines trix(std::span<const double> closes, std::uint64_t period) {
+    window::EmaStage first(period), second(period), third(period), signal_stage(9);
+    Lines result{reserved_series(closes.size()), reserved_series(closes.size())};
+    double previous = missing_value;
+    for (double close : closes) {
+        const double triple = third.push(second.push(first.push(close)));
+        const double line = previous == 0.0 ? missing_value : (triple / previous - 1.0) * 100.0;
+        previous = triple;
+        result[0].push_back(line);
+        result[1].push_back(signal_stage.push(line));
+    }
+    return result;
+}
+
+Lines kst(std::span<const double> closes) {
+    struct Part {
+        std::uint64_t roc_period, average_period;
+        double weight;
+    };
+    constexpr Part parts[] = {{10, 10, 1.0}, {15, 10, 2.0}, {20, 10, 3.0}, {30, 15, 4.0}};
+    Series line = new_series(closes.size());
+    for (const Part& part : parts) {
+        const Series average = window::rolling_mean(roc(closes, part.roc_period), part.average_period);
+        for (std::size_t i = 0; i < line.size(); ++i) line[i] += part.weight * average[i];
+    }
+    Series signal = window::rolling_mean(line, 9);
+    return {std::move(line), std::move(signal)};
+}
+
+Series coppock_curve(std::span<const double> closes) {
+    return window::wma(combine(roc(closes, 14), roc(closes, 11), [](double a, double b) { return a + b; }), 10);
 }
 
 }  // namespace mirovak::indicators

@@ -25,4 +25,24 @@ struct MacdSeries {
 MacdSeries macd(std::span<const double> closes, std::uint64_t fast, std::uint64_t slow,
                 std::uint64_t signal);
 
+// Rate of change in percent, 100 (c / c[-p] - 1). Warm-up p.
+Series roc(std::span<const double> closes, std::uint64_t period);
+// c - c[-p]. Warm-up p.
+Series momentum(std::span<const double> closes, std::uint64_t period);
+// Chande's momentum oscillator with plain sums of the last p gains and
+// losses: 100 (U - D) / (U + D). Warm-up p.
+Series cmo(std::span<const double> closes, std::uint64_t period);
+
+// True strength index 100 EMA_s(EMA_r(Δc)) / EMA_s(EMA_r(|Δc|)) and its EMA
+// signal line. Warm-up r + s - 1, signal + signal_period - 1.
+Lines tsi(std::span<const double> closes, std::uint64_t r, std::uint64_t s, std::uint64_t signal_period);
+// TRIX: 100 x the one-bar rate of change of a triple EMA, and an EMA 9 signal.
+// Warm-up 3p - 2, signal 3p + 6.
+Lines trix(std::span<const double> closes, std::uint64_t period);
+// Know Sure Thing: Σ w SMA(ROC(r), s) over (10,10,1), (15,10,2), (20,10,3),
+// (30,15,4), and its SMA 9 signal. Warm-up 44 and 52.
+Lines kst(std::span<const double> closes);
+// Coppock curve: WMA 10 of ROC 14 + ROC 11. Warm-up 23.
+Series coppock_curve(std::span<const double> closes);
+
 }  // namespace mirovak::indicators

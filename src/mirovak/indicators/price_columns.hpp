@@ -1,38 +1,72 @@
 #pragma once
-// The bars' prices as separate arrays, so that each computation reads plain
-// spans of the columns it needs.
+// The bars' prices as separate columns, so that each computation reads plain
+// spans of the columns it needs. A chart extracts only the columns an
+// indicator reads; the Python functions view the caller's arrays directly.
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
+#include "mirovak/indicators/series.hpp"
 #include "mirovak/model/bar.hpp"
 
 namespace mirovak::indicators {
 
-struct PriceColumns {
-    std::vector<double> opens;
-    std::vector<double> highs;
-    std::vector<double> lows;
-    std::vector<double> closes;
-    std::vector<double> volumes;
+// The columns an indicator reads, as a set of flags.
+using ColumnSet = std::uint8_t;
+namespace column {
+inline constexpr ColumnSet open = 1;
+inline constexpr ColumnSet high = 2;
+inline constexpr ColumnSet low = 4;
+inline constexpr ColumnSet close = 8;
+inline constexpr ColumnSet volume = 16;
+inline constexpr ColumnSet timestamp = 32;
+}  // namespace column
 
-    static PriceColumns from_bars(std::span<const Bar> bars) {
-        PriceColumns columns;
-        for (std::vector<double>* column :
-             {&columns.opens, &columns.highs, &columns.lows, &columns.closes, &columns.volumes}) {
-            column->reserve(bars.size());
+// Views of equally long columns; columns an indicator does not read may be
+// empty.
+struct PriceColumns {
+    std::span<const double> opens;
+    std::span<const double> highs;
+    std::span<const double> lows;
+    std::span<const double> closes;
+    std::span<const double> volumes;
+    std::span<const std::int64_t> timestamps;
+    std::size_t count = 0;  // bars
+
+    std::size_t size() const noexcept { return count; }
+};
+
+// Owns the columns taken out of a bar list.
+class BarColumns {
+public:
+    BarColumns(std::span<const Bar> bars, ColumnSet wanted) : count_(bars.size()) {
+        auto take = [&](ColumnSet flag, std::vector<double>& column, auto field) {
+            if ((wanted & flag) == 0) return;
+            column = reserved_series(bars.size());
+            for (const Bar& bar : bars) column.push_back(bar.*field);
+        };
+        take(column::open, opens_, &Bar::open);
+        take(column::high, highs_, &Bar::high);
+        take(column::low, lows_, &Bar::low);
+        take(column::close, closes_, &Bar::close);
+        take(column::volume, volumes_, &Bar::volume);
+        if ((wanted & column::timestamp) != 0) {
+            timestamps_.resize(bars.size());
+            for (std::size_t i = 0; i < bars.size(); ++i) timestamps_[i] = bars[i].timestamp;
         }
-        for (const Bar& bar : bars) {
-            columns.opens.push_back(bar.open);
-            columns.highs.push_back(bar.high);
-            columns.lows.push_back(bar.low);
-            columns.closes.push_back(bar.close);
-            columns.volumes.push_back(bar.volume);
-        }
-        return columns;
+    }
+    BarColumns(const BarColumns&) = delete;
+    BarColumns& operator=(const BarColumns&) = delete;
+
+    PriceColumns view() const noexcept {
+        return {opens_, highs_, lows_, closes_, volumes_, timestamps_, count_};
     }
 
-    std::size_t size() const noexcept { return closes.size(); }
+private:
+    std::vector<double> opens_, highs_, lows_, closes_, volumes_;
+    std::vector<std::int64_t> timestamps_;
+    std::size_t count_;
 };
 
 }  // namespace mirovak::indicators

@@ -55,6 +55,10 @@ struct Chart {
         theme.show_grid = show;
         return std::move(*this);
     }
+    Chart legend(bool show) && {
+        theme.show_legend = show;
+        return std::move(*this);
+    }
     Chart with_dpr(double value) && {
         dpr = value;
         return std::move(*this);

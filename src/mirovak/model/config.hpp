@@ -41,6 +41,8 @@ struct ThemeConfig {
     std::string text_color = "#b2b5be";
     std::string border_color = "#2a2e39";  // stored only
     bool show_grid = false;
+    // Each indicator's name and last values at the top left of its pane.
+    bool show_legend = false;
 };
 
 enum class SignalKind : std::uint8_t { Buy = 0, Sell = 1, TakeProfit = 2, StopLoss = 3, Entry = 4, Exit = 5, Custom = 6 };

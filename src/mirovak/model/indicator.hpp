@@ -15,6 +15,9 @@ struct LineVectorStyle {
     std::string color;
     double width = 1.0;
     bool dashed = false;
+    // Each run of equal values is drawn flat across its bars, with no joins
+    // between runs: levels that hold for a session and then jump.
+    bool stepped = false;
 };
 // Second solid-line form: drawn as a solid line of `width`; `extra` is read by nothing.
 struct SolidLineVectorStyle {
@@ -36,12 +39,17 @@ struct StepLineVectorStyle {
     std::string color;
     double width = 1.0;
 };
-// Drawn as nothing; the opacity and the count are stored only.
+// With `fill_to` naming another vector of the indicator, the area between
+// the two is filled at `opacity`, in the first colour where the vector listed
+// earlier is at least the later one and in the second elsewhere, and the cloud
+// vector is drawn as a line. Without it the vector draws nothing. The count is
+// stored only.
 struct CloudVectorStyle {
     std::string first_color;
     std::string second_color;
     double opacity = 0.3;
     std::uint64_t count = 2;
+    std::string fill_to;
 };
 // A data-only vector: drawn as nothing.
 struct HiddenVectorStyle {};
@@ -58,12 +66,15 @@ struct VectorStyle {
     static VectorStyle dashed(std::string color) {
         return {LineVectorStyle{std::move(color), 1.0, true}};
     }
+    static VectorStyle stepped(std::string color, double width, bool dashed) {
+        return {LineVectorStyle{std::move(color), width, dashed, true}};
+    }
     static VectorStyle histogram() { return {HistogramVectorStyle{}}; }
     static VectorStyle histogram_colored(std::string up, std::string down) {
         return {HistogramVectorStyle{std::move(up), std::move(down), 0.8}};
     }
-    static VectorStyle cloud(std::string first, std::string second) {
-        return {CloudVectorStyle{std::move(first), std::move(second), 0.3, 2}};
+    static VectorStyle cloud(std::string first, std::string second, std::string fill_to = {}) {
+        return {CloudVectorStyle{std::move(first), std::move(second), 0.3, 2, std::move(fill_to)}};
     }
     static VectorStyle dots(std::string color, double radius, bool filled) {
         return {DotsVectorStyle{std::move(color), radius, filled}};

@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "mirovak/model/bar.hpp"
 #include "mirovak/primitives/types.hpp"
 #include "mirovak/util/saturating_cast.hpp"
 
@@ -108,6 +109,15 @@ public:
     }
 
     virtual void reset_alpha() { set_global_alpha(1.0); }
+
+    // The chart's bars, read only; bar i is drawn at bar_to_x(i). Tools that
+    // measure the data (volume profiles, VWAP, regression) draw a schematic
+    // picture when this is empty.
+    virtual std::span<const Bar> bars() const { return {}; }
+
+    // The theme's text colour, for marks that must stand out from the chart's
+    // background whatever the theme.
+    virtual std::string_view text_color() const { return "#FFFFFF"; }
 };
 
 }  // namespace mirovak

@@ -11,6 +11,21 @@ const PrimitiveText* label_text(const PrimitiveData& data) noexcept {
     return &*data.text;
 }
 
+double label_width(const PrimitiveText& text) noexcept {
+    return static_cast<double>(text.content.size()) * 0.6 * text.font_size;
+}
+
+double label_height(const PrimitiveText& text) noexcept { return 1.4 * text.font_size; }
+
+double anchor_x_for_left(TextAlign align, double left, double width) noexcept {
+    switch (align) {
+        case TextAlign::Start: return left;
+        case TextAlign::Center: return left + width / 2;
+        case TextAlign::End: return left + width;
+    }
+    return left;
+}
+
 double align_offset(TextAlign align, double distance) noexcept {
     switch (align) {
         case TextAlign::Start: return -distance;

@@ -21,6 +21,15 @@ namespace mirovak {
 
 const PrimitiveText* label_text(const PrimitiveData& data) noexcept;
 
+// The size a host gives a label's words: UTF-8 bytes × 0.6 × font size wide,
+// 1.4 × font size tall (centred on the anchor's y).
+double label_width(const PrimitiveText& text) noexcept;
+double label_height(const PrimitiveText& text) noexcept;
+
+// The anchor x that puts a label of width `width`, aligned by `align`, with its
+// left edge at `left`.
+double anchor_x_for_left(TextAlign align, double left, double width) noexcept;
+
 double align_offset(TextAlign align, double distance) noexcept;
 
 // The direction (dx, dy)'s angle folded into -π/2 .. π/2: text along it never

@@ -9,8 +9,10 @@
 
 #include "mirovak/primitives/registry.hpp"
 #include "mirovak/render/chart_layout.hpp"
+#include "mirovak/render/cloud_fill.hpp"
 #include "mirovak/render/grid.hpp"
 #include "mirovak/render/indicator_renderer.hpp"
+#include "mirovak/render/legend.hpp"
 #include "mirovak/render/number_format.hpp"
 #include "mirovak/render/price_scale.hpp"
 #include "mirovak/render/series_renderer.hpp"
@@ -84,14 +86,14 @@ bool all_vectors_empty(const Indicator& indicator) {
 // Everything the layers of one render share.
 class Renderer {
 public:
-    explicit Renderer(const Chart& chart)
+    Renderer(const Chart& chart, TextSink& out)
         : chart_(chart),
           colors_(ThemeColors::resolve(chart.theme)),
-          backend_(static_cast<double>(chart.width), static_cast<double>(chart.height), chart.dpr) {
-        backend_.reserve(expected_content_size(chart));
+          backend_(static_cast<double>(chart.width), static_cast<double>(chart.height), chart.dpr, out) {
         for (const Indicator& indicator : chart.indicators) {
             if (indicator.is_overlay()) overlays_.push_back(&indicator);
             if (indicator.is_bottom_band()) bands_.push_back(&indicator);
+            if (!indicator.is_separate_pane()) price_pane_indicators_.push_back(&indicator);
             if (const auto* pane = std::get_if<SeparatePanePlacement>(&indicator.placement)) {
                 panes_.push_back(&indicator);
                 ratios_.push_back(pane->ratio);
@@ -100,12 +102,14 @@ public:
         layout_ = ChartLayout::compute(chart.width, chart.height, chart.bars.size(), ratios_);
     }
 
-    std::string render() {
-        // The frame opens in the backend's own buffer; the definitions block
-        // is empty unless something writes definitions while drawing.
+    void render() {
+        // The frame opens in the output itself; the definitions block is
+        // empty unless something writes definitions while drawing.
+        TextSink& out = backend_.sink();
+        const std::size_t start = out.size();
         std::string head;
         append_document_head(head, backend_);
-        backend_.append_raw(head);
+        out.append(head);
 
         const double mh = layout_.price_pane_height;
         backend_.canvas_background(layout_.width, layout_.height, colors_.background);
@@ -121,6 +125,7 @@ public:
         for (const Indicator* band : bands_) draw_band(*band);
         draw_tools(std::nullopt, prices);
         render_signal_markers(backend_, chart_.signals, layout_.bars, prices);
+        if (chart_.theme.show_legend) render_legend(backend_, price_pane_indicators_, chart_.bars, 0.0, colors_);
         render_price_scale(colors_, backend_, layout_.plot_width, 0.0, mh, price_range.min, price_range.max);
 
         for (std::size_t k = 0; k < panes_.size(); ++k) draw_pane(k);
@@ -129,18 +134,17 @@ public:
                           layout_.bars.spacing);
         if (!backend_.defs().empty()) {
             std::string document;
-            document.reserve(backend_.content().size() + backend_.defs().size() + 512);
             append_document_head(document, backend_);
-            document.append(std::string_view(backend_.content()).substr(head.size()));
-            document.append(document_tail);
-            return document;
+            document.append(out.text().substr(start + head.size()));
+            out.truncate(start);
+            out.append(document);
         }
-        backend_.append_raw(document_tail);
-        return std::move(backend_).take_content();
+        out.append(document_tail);
     }
 
 private:
     void draw_vectors(const Indicator& indicator, const ValueMapping& values) {
+        render_cloud_fills(backend_, indicator, layout_.bars, values);
         for (const IndicatorVector& vector : indicator.vectors) {
             render_indicator_vector(backend_, vector, layout_.bars, values, layout_.width, layout_.bar_count, points_);
         }
@@ -171,6 +175,10 @@ private:
         render_level_lines(backend_, indicator.levels, values, right);
         draw_vectors(indicator, values);
         draw_tools(k, values);
+        if (chart_.theme.show_legend) {
+            const Indicator* const legend[] = {&indicator};
+            render_legend(backend_, legend, chart_.bars, box.top, colors_);
+        }
         render_price_scale(colors_, backend_, layout_.plot_width, box.top, box.height, range.min, range.max);
     }
 
@@ -186,6 +194,7 @@ private:
         if (!any) return;
 
         const auto registry = PrimitiveRegistry::global().read();
+        const std::string text_color = color_to_css(colors_.text);
         std::vector<PrimitivePoint> points;
         for (const PrimitiveConfig& config : chart_.primitives) {
             if (!belongs(config)) continue;
@@ -194,6 +203,7 @@ private:
             const std::unique_ptr<Primitive> tool = registry->create(config.type_id, points, config.color);
             if (!tool) continue;
             SvgRenderContext context(backend_, layout_.bars, prices, layout_.plot_width, layout_.height, chart_.dpr);
+            context.set_chart_data(chart_.bars, text_color);
             render_configured_tool(*tool, config.text, context, backend_);
         }
     }
@@ -204,6 +214,7 @@ private:
     std::vector<const Indicator*> overlays_;
     std::vector<const Indicator*> bands_;
     std::vector<const Indicator*> panes_;
+    std::vector<const Indicator*> price_pane_indicators_;  // overlays and bands, in indicator order
     std::vector<double> ratios_;
     ChartLayout layout_;
     std::vector<Point> points_;  // scratch for vector drawing
@@ -213,7 +224,21 @@ private:
 
 std::string ChartRenderer::render_svg(const Chart& chart) {
     if (chart.bars.empty()) return no_data_document(chart);
-    return Renderer(chart).render();
+    StringSink out(expected_content_size(chart));
+    Renderer(chart, out).render();
+    return out.take();
+}
+
+void ChartRenderer::render_svg(const Chart& chart, TextSink& out) {
+    if (chart.bars.empty()) {
+        out.append(no_data_document(chart));
+        return;
+    }
+    Renderer(chart, out).render();
+}
+
+std::size_t ChartRenderer::expected_size(const Chart& chart) {
+    return chart.bars.empty() ? no_data_document(chart).size() : expected_content_size(chart);
 }
 
 }  // namespace mirovak

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "mirovak/model/chart.hpp"
+#include "mirovak/render/text_sink.hpp"
 
 namespace mirovak {
 
@@ -16,6 +17,10 @@ public:
     // chart without bars gives the fixed "No data" document. Reads the chart
     // only; the same chart always gives the same text.
     static std::string render_svg(const Chart& chart);
+    // The same document appended to `out`.
+    static void render_svg(const Chart& chart, TextSink& out);
+    // A size to reserve for the document (an estimate, possibly too large or too small).
+    static std::size_t expected_size(const Chart& chart);
 };
 
 }  // namespace mirovak

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <type_traits>
 
+#include "mirovak/render/cloud_fill.hpp"
+#include "mirovak/render/parallel_sections.hpp"
 #include "mirovak/render/style.hpp"
 
 namespace mirovak {
@@ -21,10 +23,37 @@ void collect_points(std::vector<Point>& points, const IndicatorVector& vector, c
     }
 }
 
+void draw_polyline(RenderBackend& backend, const IndicatorVector& vector, const BarMapping& x, const ValueMapping& y,
+                   const LineStyle& line, std::vector<Point>& points) {
+    collect_points(points, vector, x, y);
+    if (points.size() >= 2) backend.polyline(points, line);
+}
+
+// One flat segment per run of equal finite values, spanning its bars' whole
+// width; a change of value or a gap ends the run without a join.
+void draw_steps(RenderBackend& backend, const IndicatorVector& vector, const BarMapping& x, const ValueMapping& y,
+                const LineStyle& line) {
+    std::vector<PathCommand> commands;
+    const std::span<const double> values = vector.values;
+    for (std::size_t first = 0; first < values.size();) {
+        if (!std::isfinite(values[first])) {
+            ++first;
+            continue;
+        }
+        std::size_t last = first;
+        while (last + 1 < values.size() && values[last + 1] == values[first]) ++last;
+        const double level = y.y(values[first]);
+        commands.push_back(PathCommand::move_to(x.x(static_cast<double>(first) - 0.5), level));
+        commands.push_back(PathCommand::line_to(x.x(static_cast<double>(last) + 0.5), level));
+        first = last + 1;
+    }
+    if (!commands.empty()) backend.stroke_path(commands, line);
+}
+
 void draw_histogram(RenderBackend& backend, const IndicatorVector& vector, const HistogramVectorStyle& style,
                     const BarMapping& x, const ValueMapping& y, double bar_width) {
-    const Color up = Color::from_css_or(style.up_color, default_up);
-    const Color down = Color::from_css_or(style.down_color, default_down);
+    const Color up = histogram_color(style, true);
+    const Color down = histogram_color(style, false);
     const double zero = y.y(0.0);
     for (std::size_t k = 0; k < vector.values.size(); ++k) {
         const double value = vector.values[k];
@@ -38,6 +67,19 @@ void draw_histogram(RenderBackend& backend, const IndicatorVector& vector, const
 
 }  // namespace
 
+HistogramVectorStyle volume_bar_style(const Indicator& indicator) {
+    if (!indicator.vectors.empty()) {
+        if (const auto* histogram = std::get_if<HistogramVectorStyle>(&indicator.vectors.front().style.value)) {
+            return *histogram;
+        }
+    }
+    return {};
+}
+
+Color histogram_color(const HistogramVectorStyle& style, bool up) {
+    return up ? Color::from_css_or(style.up_color, default_up) : Color::from_css_or(style.down_color, default_down);
+}
+
 void render_volume_bars(RenderBackend& backend, std::span<const Bar> bars, const Indicator& indicator,
                         const BarMapping& x, double price_pane_height, double band_height, double canvas_width) {
     double largest = 0.0;
@@ -46,23 +88,20 @@ void render_volume_bars(RenderBackend& backend, std::span<const Bar> bars, const
     }
     if (largest <= 0.0) return;
 
-    HistogramVectorStyle style;
-    if (!indicator.vectors.empty()) {
-        if (const auto* histogram = std::get_if<HistogramVectorStyle>(&indicator.vectors.front().style.value)) {
-            style = *histogram;
-        }
-    }
-    const Color up = Color::from_css_or(style.up_color, default_up);
-    const Color down = Color::from_css_or(style.down_color, default_down);
+    const HistogramVectorStyle style = volume_bar_style(indicator);
+    const Color up = histogram_color(style, true);
+    const Color down = histogram_color(style, false);
     const double bar_width = style.bar_width_factor * canvas_width / static_cast<double>(bars.size());
     const double half = bar_width / 2;
-    for (std::size_t i = 0; i < bars.size(); ++i) {
-        const Bar& bar = bars[i];
-        if (!(bar.volume > 0.0) || !std::isfinite(bar.volume)) continue;
-        const double top = price_pane_height - bar.volume / largest * band_height;
-        backend.fill_rect(x.x(static_cast<double>(i)) - half, top, bar_width,
-                          std::max(price_pane_height - top, 1.0), bar.close >= bar.open ? up : down);
-    }
+    draw_sections(backend, bars.size(), [&](RenderBackend& out, std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) {
+            const Bar& bar = bars[i];
+            if (!(bar.volume > 0.0) || !std::isfinite(bar.volume)) continue;
+            const double top = price_pane_height - bar.volume / largest * band_height;
+            out.fill_rect(x.x(static_cast<double>(i)) - half, top, bar_width, std::max(price_pane_height - top, 1.0),
+                          bar.close >= bar.open ? up : down);
+        }
+    });
 }
 
 void render_indicator_vector(RenderBackend& backend, const IndicatorVector& vector, const BarMapping& x,
@@ -71,14 +110,18 @@ void render_indicator_vector(RenderBackend& backend, const IndicatorVector& vect
     std::visit(
         [&](const auto& style) {
             using Style = std::decay_t<decltype(style)>;
-            if constexpr (std::is_same_v<Style, LineVectorStyle> || std::is_same_v<Style, SolidLineVectorStyle>) {
-                collect_points(points, vector, x, y);
-                if (points.size() < 2) return;
+            if constexpr (std::is_same_v<Style, LineVectorStyle>) {
                 const Color color = Color::from_css_or(style.color, Color::white());
-                bool dashed = false;
-                if constexpr (std::is_same_v<Style, LineVectorStyle>) dashed = style.dashed;
-                backend.polyline(points, dashed ? LineStyle::dashed(color, style.width, vector_dash_pattern())
-                                                : LineStyle::solid(color, style.width));
+                const LineStyle line = style.dashed ? LineStyle::dashed(color, style.width, vector_dash_pattern())
+                                                    : LineStyle::solid(color, style.width);
+                if (style.stepped) {
+                    draw_steps(backend, vector, x, y, line);
+                } else {
+                    draw_polyline(backend, vector, x, y, line, points);
+                }
+            } else if constexpr (std::is_same_v<Style, SolidLineVectorStyle>) {
+                draw_polyline(backend, vector, x, y,
+                              LineStyle::solid(Color::from_css_or(style.color, Color::white()), style.width), points);
             } else if constexpr (std::is_same_v<Style, HistogramVectorStyle>) {
                 draw_histogram(backend, vector, style, x, y,
                                style.bar_width_factor * canvas_width / static_cast<double>(bar_count));
@@ -102,8 +145,10 @@ void render_indicator_vector(RenderBackend& backend, const IndicatorVector& vect
                     backend.line(from.first, from.second, to.first, from.second, line);
                     backend.line(to.first, from.second, to.first, to.second, line);
                 }
+            } else if constexpr (std::is_same_v<Style, CloudVectorStyle>) {
+                if (!style.fill_to.empty()) draw_polyline(backend, vector, x, y, cloud_edge_style(style), points);
             }
-            // Cloud and hidden vectors draw nothing.
+            // Hidden vectors, and clouds that fill against nothing, draw nothing.
         },
         vector.style.value);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "mirovak/render/parallel_sections.hpp"
 #include "mirovak/render/style.hpp"
 
 namespace mirovak {
@@ -64,13 +65,14 @@ LineStyleOptions LineStyleOptions::from_chart(const Chart& chart) {
     return options;
 }
 
-void render_candlesticks(RenderBatch& batch, std::span<const Bar> bars, const CandlestickStyleOptions& options,
-                         const BarMapping& x, const ValueMapping& y, double candle_width, double dpr,
-                         std::size_t first_index) {
-    const double d = usable_dpr(dpr);
+namespace {
+
+template <typename Snap, typename Wick, typename Body, typename Border>
+void each_candle_snapped(std::span<const Bar> bars, const CandlestickStyleOptions& options, const BarMapping& x,
+                         const ValueMapping& y, double candle_width, double d, std::size_t first_index, Snap snap,
+                         Wick& wick, Body& body, Border& border) {
     const double pixel = 1.0 / d;
     const double centre = 0.5 / d;
-    const auto snap = [d](double v) { return std::floor(v * d) / d; };
 
     double body_width = std::round(candle_width * d) / d;
     if (!(body_width >= pixel)) body_width = pixel;
@@ -83,11 +85,10 @@ void render_candlesticks(RenderBatch& batch, std::span<const Bar> bars, const Ca
         const double bar_x = x.x(static_cast<double>(first_index + i));
 
         if (options.wick_visible) {
-            const Color wick = options.wick_color_override ? *options.wick_color_override
-                                                           : (up ? options.up_wick_color : options.down_wick_color);
+            const Color color = options.wick_color_override ? *options.wick_color_override
+                                                            : (up ? options.up_wick_color : options.down_wick_color);
             const double wick_x = snap(bar_x) + centre;
-            batch.push(command::Line{wick_x, snap(y.y(bar.high)) + centre, wick_x, snap(y.y(bar.low)) + centre,
-                                     LineStyle::solid(wick, 1.0)});
+            wick(wick_x, snap(y.y(bar.high)) + centre, wick_x, snap(y.y(bar.low)) + centre, color);
         }
 
         const double y_open = y.y(bar.open);
@@ -100,12 +101,49 @@ void render_candlesticks(RenderBatch& batch, std::span<const Bar> bars, const Ca
         const double top_snapped = snap(top);
         const double width = std::max(snap(left0 + body_width) - left, pixel);
         const double height = std::max(snap(top + body_height) - top_snapped, pixel);
-        batch.push(command::FillRect{left, top_snapped, width, height, up ? options.up_color : options.down_color});
+        body(left, top_snapped, width, height, up ? options.up_color : options.down_color);
 
-        std::optional<Color> border = options.border_color_override;
-        if (!border && options.border_visible) border = up ? options.up_border_color : options.down_border_color;
-        if (border) batch.push(command::StrokeRect{left, top_snapped, width, height, LineStyle::solid(*border, 1.0)});
+        std::optional<Color> outline = options.border_color_override;
+        if (!outline && options.border_visible) outline = up ? options.up_border_color : options.down_border_color;
+        if (outline) border(left, top_snapped, width, height, *outline);
     }
+}
+
+// The elements of each drawable candle, handed to `wick(x, top, x, bottom,
+// colour)`, `body(left, top, width, height, colour)` and, when there is a
+// border, `border(left, top, width, height, colour)`.
+template <typename Wick, typename Body, typename Border>
+void each_candle(std::span<const Bar> bars, const CandlestickStyleOptions& options, const BarMapping& x,
+                 const ValueMapping& y, double candle_width, double dpr, std::size_t first_index, Wick&& wick,
+                 Body&& body, Border&& border) {
+    const double d = usable_dpr(dpr);
+    // At ratio 1 the multiplication and the division are exact, so plain
+    // floor gives the same numbers without two operations per coordinate.
+    if (d == 1.0) {
+        each_candle_snapped(bars, options, x, y, candle_width, d, first_index, [](double v) { return std::floor(v); },
+                            wick, body, border);
+    } else {
+        each_candle_snapped(bars, options, x, y, candle_width, d, first_index,
+                            [d](double v) { return std::floor(v * d) / d; }, wick, body, border);
+    }
+}
+
+}  // namespace
+
+void render_candlesticks(RenderBatch& batch, std::span<const Bar> bars, const CandlestickStyleOptions& options,
+                         const BarMapping& x, const ValueMapping& y, double candle_width, double dpr,
+                         std::size_t first_index) {
+    each_candle(
+        bars, options, x, y, candle_width, dpr, first_index,
+        [&](double x1, double y1, double x2, double y2, Color color) {
+            batch.push(command::Line{x1, y1, x2, y2, LineStyle::solid(color, 1.0)});
+        },
+        [&](double left, double top, double width, double height, Color color) {
+            batch.push(command::FillRect{left, top, width, height, color});
+        },
+        [&](double left, double top, double width, double height, Color color) {
+            batch.push(command::StrokeRect{left, top, width, height, LineStyle::solid(color, 1.0)});
+        });
 }
 
 void render_line(RenderBatch& batch, std::span<const Bar> bars, const LineStyleOptions& options,
@@ -153,23 +191,32 @@ void render_line(RenderBatch& batch, std::span<const Bar> bars, const LineStyleO
 }
 
 void render_price_series(RenderBackend& backend, const Chart& chart, const ChartLayout& layout, const ValueMapping& y) {
-    RenderBatch batch;
     const auto kind = static_cast<SeriesKind>(chart.series.kind);
     if (kind == SeriesKind::Line || kind == SeriesKind::Area) {
+        RenderBatch batch;
         render_line(batch, chart.bars, LineStyleOptions::from_chart(chart), layout.bars, y);
         batch.replay(backend);
         return;
     }
-    constexpr std::size_t chunk = 4096;
     const CandlestickStyleOptions options = CandlestickStyleOptions::from_chart(chart);
     const std::span<const Bar> bars = chart.bars;
-    batch.reserve(chunk * 3);
-    for (std::size_t first = 0; first < bars.size(); first += chunk) {
-        batch.clear();
-        render_candlesticks(batch, bars.subspan(first, std::min(chunk, bars.size() - first)), options, layout.bars, y,
-                            layout.candle_width, chart.dpr, first);
-        batch.replay(backend);
-    }
+    // Straight to the backend: the same calls a batch would replay, in the same order.
+    draw_sections(backend, bars.size(), [&](RenderBackend& out, std::size_t first, std::size_t last) {
+        LineStyle stroke = LineStyle::solid(Color::black(), 1.0);
+        each_candle(
+            bars.subspan(first, last - first), options, layout.bars, y, layout.candle_width, chart.dpr, first,
+            [&](double x1, double y1, double x2, double y2, Color color) {
+                stroke.color = color;
+                out.line(x1, y1, x2, y2, stroke);
+            },
+            [&](double left, double top, double width, double height, Color color) {
+                out.fill_rect(left, top, width, height, color);
+            },
+            [&](double left, double top, double width, double height, Color color) {
+                stroke.color = color;
+                out.stroke_rect(left, top, width, height, stroke);
+            });
+    });
 }
 
 }  // namespace mirovak

@@ -61,10 +61,10 @@ void render_candlesticks(RenderBatch& batch, std::span<const Bar> bars, const Ca
 void render_line(RenderBatch& batch, std::span<const Bar> bars, const LineStyleOptions& options,
                  const BarMapping& x, const ValueMapping& y);
 
-// Records the chart's price series into a batch and replays it onto the
-// backend; the series kind decides: 5 (line) and 8 (area) draw the line,
-// every other code candlesticks. Candles are recorded and replayed a few
-// thousand at a time, so the batch stays small whatever the bar count.
+// Draws the chart's price series onto the backend; the series kind decides:
+// 5 (line) and 8 (area) draw the line, every other code candlesticks. Candles
+// go straight to the backend in the calls and order render_candlesticks
+// records, on several threads for long series (see parallel_sections.hpp).
 void render_price_series(RenderBackend& backend, const Chart& chart, const ChartLayout& layout, const ValueMapping& y);
 
 }  // namespace mirovak

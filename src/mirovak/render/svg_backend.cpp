@@ -1,5 +1,6 @@
 #include "mirovak/render/svg_backend.hpp"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -34,78 +35,91 @@ bool commands_finite(std::span<const PathCommand> commands) {
     return true;
 }
 
-// Writes `name="N2"` preceded by nothing: callers supply the separating blank.
-// Name, number and closing quote go out in one append: this runs for nearly
-// every number of a chart.
-void attribute(std::string& out, std::string_view name_and_quote, double value) {
-    constexpr std::size_t longest_name = 32;
-    if (name_and_quote.size() > longest_name) {
-        out.append(name_and_quote);
-        append_fixed2(out, value);
-        out.push_back('"');
-        return;
+// Cursor writing: each element asks the sink once for room for its worst
+// case, then copies its fixed pieces and numbers straight into it.
+
+// A fixed piece of markup (a string literal).
+template <std::size_t N>
+char* put(char* out, const char (&text)[N]) noexcept {
+    std::memcpy(out, text, N - 1);
+    return out + N - 1;
+}
+
+char* put(char* out, std::string_view text) noexcept {
+    if (!text.empty()) std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+// `name_and_quote` N2 `"`: callers supply the separating blank.
+template <std::size_t N>
+char* attribute(char* out, const char (&name_and_quote)[N], double value) noexcept {
+    out = write_fixed2(put(out, name_and_quote), value);
+    *out = '"';
+    return out + 1;
+}
+
+// Room for the fixed text of an element besides its numbers, colours and texts.
+constexpr std::size_t markup_room = 160;
+constexpr std::size_t number_room = max_number_chars + 1;
+constexpr std::size_t color_room = ColorTextCache::max_chars;
+
+char* open_rect(char* out, double x, double y, double width, double height) noexcept {
+    out = attribute(out, "<rect x=\"", x);
+    out = attribute(out, " y=\"", y);
+    out = attribute(out, " width=\"", width);
+    return attribute(out, " height=\"", height);
+}
+
+char* open_circle(char* out, double cx, double cy, double radius) noexcept {
+    out = attribute(out, "<circle cx=\"", cx);
+    out = attribute(out, " cy=\"", cy);
+    return attribute(out, " r=\"", radius);
+}
+
+// Room for an element of `numbers` numbers and one colour.
+constexpr std::size_t element_room(std::size_t numbers) { return markup_room + numbers * number_room + color_room; }
+
+// Room for one path command: its letter and up to six numbers, each followed by a blank.
+constexpr std::size_t path_command_room = 2 + 6 * number_room;
+
+// One path command's letter and numbers, each followed by a blank.
+char* write_path_command(char* out, const PathCommand& command) noexcept {
+    const auto number = [&out](double value) {
+        out = write_fixed2(out, value);
+        *out++ = ' ';
+    };
+    switch (command.verb) {
+        case PathVerb::MoveTo:
+            *out++ = 'M';
+            number(command.x);
+            number(command.y);
+            break;
+        case PathVerb::LineTo:
+            *out++ = 'L';
+            number(command.x);
+            number(command.y);
+            break;
+        case PathVerb::QuadTo:
+            *out++ = 'Q';
+            number(command.x1);
+            number(command.y1);
+            number(command.x);
+            number(command.y);
+            break;
+        case PathVerb::CubicTo:
+            *out++ = 'C';
+            number(command.x1);
+            number(command.y1);
+            number(command.x2);
+            number(command.y2);
+            number(command.x);
+            number(command.y);
+            break;
+        case PathVerb::Close:
+            out = put(out, "Z ");
+            break;
     }
-    char buffer[longest_name + max_number_chars + 1];
-    std::memcpy(buffer, name_and_quote.data(), name_and_quote.size());
-    char* end = write_fixed(buffer + name_and_quote.size(), value, 2);
-    *end++ = '"';
-    out.append(buffer, static_cast<std::size_t>(end - buffer));
-}
-
-// `<rect x=".." y=".." width=".." height=".."`, the element left open.
-void open_rect(std::string& out, double x, double y, double width, double height) {
-    attribute(out, "<rect x=\"", x);
-    attribute(out, " y=\"", y);
-    attribute(out, " width=\"", width);
-    attribute(out, " height=\"", height);
-}
-
-// `<circle cx=".." cy=".." r=".."`, the element left open.
-void open_circle(std::string& out, double cx, double cy, double radius) {
-    attribute(out, "<circle cx=\"", cx);
-    attribute(out, " cy=\"", cy);
-    attribute(out, " r=\"", radius);
-}
-
-// `<path d=".."`, the element left open.
-void open_path(std::string& out, std::span<const PathCommand> commands) {
-    out.append("<path d=\"");
-    append_path_data(out, commands);
-    out.push_back('"');
-}
-
-// ` fill=".."` in the colour's CSS form.
-void fill_attribute(std::string& out, Color color) {
-    out.append(" fill=\"");
-    append_color_css(out, color);
-    out.push_back('"');
-}
-
-void stroke_attributes(std::string& out, const LineStyle& style) {
-    out.append("stroke=\"");
-    append_color_css(out, style.color);
-    attribute(out, "\" stroke-width=\"", style.width);
-    if (style.dash && !style.dash->empty()) {
-        out.append(" stroke-dasharray=\"");
-        bool first = true;
-        for (double length : *style.dash) {
-            if (!first) out.push_back(',');
-            first = false;
-            append_fixed2(out, length);
-        }
-        out.push_back('"');
-    }
-    if (style.cap == LineCap::Round) out.append(" stroke-linecap=\"round\"");
-    if (style.cap == LineCap::Square) out.append(" stroke-linecap=\"square\"");
-    if (style.join == LineJoin::Round) out.append(" stroke-linejoin=\"round\"");
-    if (style.join == LineJoin::Bevel) out.append(" stroke-linejoin=\"bevel\"");
-}
-
-// The stroke attributes and no fill, closing the element: an outline.
-void close_outline(std::string& out, const LineStyle& style) {
-    out.push_back(' ');
-    stroke_attributes(out, style);
-    out.append(" fill=\"none\"/>\n");
+    return out;
 }
 
 Color fill_color(const FillStyle& fill) {
@@ -120,32 +134,86 @@ Color fill_color(const FillStyle& fill) {
 
 }  // namespace
 
-SvgBackend::SvgBackend(double width, double height, double dpr) : width_(width), height_(height), dpr_(dpr) {
-    content_.reserve(65536);
+SvgBackend::SvgBackend(double width, double height, double dpr)
+    : own_(65536), out_(&own_), width_(width), height_(height), dpr_(dpr) {}
+
+SvgBackend::SvgBackend(double width, double height, double dpr, TextSink& out)
+    : out_(&out), width_(width), height_(height), dpr_(dpr) {}
+
+char* SvgBackend::stroke_attributes(char* out, const LineStyle& style) {
+    if (style.dash && !style.dash->empty()) return write_stroke_attributes(out, style);
+    const std::uint32_t color = style.color.packed();
+    StrokeText& cached = strokes_[(color * 0x9E3779B1u) >> 30];
+    // Widths compare by their bits: 0 and -0 print differently.
+    const auto width = std::bit_cast<std::uint64_t>(style.width);
+    if (cached.length != 0 && cached.color == color && cached.width == width && cached.cap == style.cap &&
+        cached.join == style.join) {
+        std::memcpy(out, cached.text, StrokeText::max_chars);
+        return out + cached.length;
+    }
+    char* end = write_stroke_attributes(out, style);
+    const auto length = static_cast<std::size_t>(end - out);
+    if (length < StrokeText::max_chars) {
+        std::memcpy(cached.text, out, length);
+        cached.color = color;
+        cached.width = width;
+        cached.cap = style.cap;
+        cached.join = style.join;
+        cached.length = static_cast<std::uint8_t>(length);
+    }
+    return end;
+}
+
+char* SvgBackend::write_stroke_attributes(char* out, const LineStyle& style) {
+    out = colors_.write(put(out, "stroke=\""), style.color);
+    out = attribute(out, "\" stroke-width=\"", style.width);
+    if (style.dash && !style.dash->empty()) {
+        out_->commit(out);
+        out = put(out_->room(markup_room + style.dash->size() * number_room), " stroke-dasharray=\"");
+        bool first = true;
+        for (double length : *style.dash) {
+            *out = ',';
+            out += first ? 0 : 1;
+            first = false;
+            out = write_fixed2(out, length);
+        }
+        *out++ = '"';
+    }
+    if (style.cap == LineCap::Round) out = put(out, " stroke-linecap=\"round\"");
+    if (style.cap == LineCap::Square) out = put(out, " stroke-linecap=\"square\"");
+    if (style.join == LineJoin::Round) out = put(out, " stroke-linejoin=\"round\"");
+    if (style.join == LineJoin::Bevel) out = put(out, " stroke-linejoin=\"bevel\"");
+    return out;
+}
+
+// The stroke attributes and no fill, closing the element: an outline.
+void SvgBackend::close_outline(char* out, const LineStyle& style) {
+    *out++ = ' ';
+    out = stroke_attributes(out, style);
+    out_->commit(put(out, " fill=\"none\"/>\n"));
 }
 
 void SvgBackend::fill_rect(double x, double y, double width, double height, Color color) {
     if (!all_finite({x, y, width, height})) return;
-    open_rect(content_, x, y, width, height);
-    fill_attribute(content_, color);
-    content_.append("/>\n");
+    char* out = open_rect(out_->room(element_room(4)), x, y, width, height);
+    out = colors_.write(put(out, " fill=\""), color);
+    out_->commit(put(out, "\"/>\n"));
 }
 
 void SvgBackend::stroke_rect(double x, double y, double width, double height, const LineStyle& style) {
     if (!all_finite({x, y, width, height}) || !style_finite(style)) return;
-    open_rect(content_, x, y, width, height);
-    close_outline(content_, style);
+    close_outline(open_rect(out_->room(element_room(5)), x, y, width, height), style);
 }
 
 void SvgBackend::line(double x1, double y1, double x2, double y2, const LineStyle& style) {
     if (!all_finite({x1, y1, x2, y2}) || !style_finite(style)) return;
-    attribute(content_, "<line x1=\"", x1);
-    attribute(content_, " y1=\"", y1);
-    attribute(content_, " x2=\"", x2);
-    attribute(content_, " y2=\"", y2);
-    content_.push_back(' ');
-    stroke_attributes(content_, style);
-    content_.append("/>\n");
+    char* out = attribute(out_->room(element_room(5)), "<line x1=\"", x1);
+    out = attribute(out, " y1=\"", y1);
+    out = attribute(out, " x2=\"", x2);
+    out = attribute(out, " y2=\"", y2);
+    *out++ = ' ';
+    out = stroke_attributes(out, style);
+    out_->commit(put(out, "/>\n"));
 }
 
 void SvgBackend::polyline(std::span<const Point> points, const LineStyle& style) {
@@ -153,43 +221,54 @@ void SvgBackend::polyline(std::span<const Point> points, const LineStyle& style)
     for (const Point& point : points) {
         if (!all_finite({point.first, point.second})) return;
     }
-    content_.append("<polyline points=\"");
+    out_->append("<polyline points=\"");
     bool first = true;
     for (const Point& point : points) {
-        if (!first) content_.push_back(' ');
+        char* out = out_->room(2 * number_room + 1);
+        *out = ' ';
+        out += first ? 0 : 1;
         first = false;
-        append_fixed2(content_, point.first);
-        content_.push_back(',');
-        append_fixed2(content_, point.second);
+        out = write_fixed2(out, point.first);
+        *out++ = ',';
+        out_->commit(write_fixed2(out, point.second));
     }
-    content_.push_back('"');
-    close_outline(content_, style);
+    char* out = out_->room(element_room(1));
+    *out++ = '"';
+    close_outline(out, style);
+}
+
+void SvgBackend::write_path_data(std::span<const PathCommand> commands) {
+    out_->append("<path d=\"");
+    for (const PathCommand& command : commands) out_->commit(write_path_command(out_->room(path_command_room), command));
+    // The last blank becomes the closing quote, written by the caller.
+    if (!commands.empty()) out_->commit(out_->room(0) - 1);
 }
 
 void SvgBackend::stroke_path(std::span<const PathCommand> commands, const LineStyle& style) {
     if (!commands_finite(commands) || !style_finite(style)) return;
-    open_path(content_, commands);
-    close_outline(content_, style);
+    write_path_data(commands);
+    char* out = out_->room(element_room(1));
+    *out++ = '"';
+    close_outline(out, style);
 }
 
 void SvgBackend::fill_path(std::span<const PathCommand> commands, const FillStyle& fill) {
     if (!commands_finite(commands)) return;
-    open_path(content_, commands);
-    fill_attribute(content_, fill_color(fill));
-    content_.append(" stroke=\"none\"/>\n");
+    write_path_data(commands);
+    char* out = colors_.write(put(out_->room(element_room(0)), "\" fill=\""), fill_color(fill));
+    out_->commit(put(out, "\" stroke=\"none\"/>\n"));
 }
 
 void SvgBackend::fill_circle(Color color, double cx, double cy, double radius) {
     if (!all_finite({cx, cy, radius})) return;
-    open_circle(content_, cx, cy, radius);
-    fill_attribute(content_, color);
-    content_.append(" stroke=\"none\"/>\n");
+    char* out = open_circle(out_->room(element_room(3)), cx, cy, radius);
+    out = colors_.write(put(out, " fill=\""), color);
+    out_->commit(put(out, "\" stroke=\"none\"/>\n"));
 }
 
 void SvgBackend::stroke_circle(const LineStyle& style, double cx, double cy, double radius) {
     if (!all_finite({cx, cy, radius}) || !style_finite(style)) return;
-    open_circle(content_, cx, cy, radius);
-    close_outline(content_, style);
+    close_outline(open_circle(out_->room(element_room(4)), cx, cy, radius), style);
 }
 
 void SvgBackend::text(std::string_view text, const TextStyle& style, double x, double y) {
@@ -204,47 +283,48 @@ void SvgBackend::write_text(std::string_view text, const TextStyle& style, doubl
                             const double* degrees) {
     if (!all_finite({x, y, style.font_size})) return;
     if (degrees && !std::isfinite(*degrees)) return;
-    attribute(content_, "<text x=\"", x);
-    attribute(content_, " y=\"", y);
+    out_->note_text(text);
+    out_->note_text(style.font_family);
+    char* out = out_->room(element_room(6) + style.font_family.size() + 6 * text.size());
+    out = attribute(out, "<text x=\"", x);
+    out = attribute(out, " y=\"", y);
     if (degrees) {
-        content_.append(" transform=\"rotate(");
-        append_fixed2(content_, *degrees);
-        content_.push_back(' ');
-        append_fixed2(content_, x);
-        content_.push_back(' ');
-        append_fixed2(content_, y);
-        content_.append(")\"");
+        out = write_fixed2(put(out, " transform=\"rotate("), *degrees);
+        *out++ = ' ';
+        out = write_fixed2(out, x);
+        *out++ = ' ';
+        out = put(write_fixed2(out, y), ")\"");
     }
-    content_.append(" fill=\"");
-    append_color_css(content_, style.color);
-    content_.append("\" font-family=\"");
-    content_.append(style.font_family);
-    content_.append("\" font-size=\"");
-    append_fixed1(content_, style.font_size);
-    content_.append("\" text-anchor=\"");
-    content_.append(svg_text_anchor(style.align));
-    content_.append("\" dominant-baseline=\"");
-    content_.append(svg_dominant_baseline(style.baseline));
-    content_.push_back('"');
-    if (style.weight == FontWeight::Bold) content_.append(" font-weight=\"bold\"");
-    if (style.weight == FontWeight::Lighter) content_.append(" font-weight=\"lighter\"");
-    content_.push_back('>');
-    append_xml_escaped(content_, text);
-    content_.append("</text>\n");
+    out = colors_.write(put(out, " fill=\""), style.color);
+    out = put(put(out, "\" font-family=\""), style.font_family);
+    out = write_fixed1(put(out, "\" font-size=\""), style.font_size);
+    out = put(put(out, "\" text-anchor=\""), svg_text_anchor(style.align));
+    out = put(put(out, "\" dominant-baseline=\""), svg_dominant_baseline(style.baseline));
+    *out++ = '"';
+    if (style.weight == FontWeight::Bold) out = put(out, " font-weight=\"bold\"");
+    if (style.weight == FontWeight::Lighter) out = put(out, " font-weight=\"lighter\"");
+    *out++ = '>';
+    out = write_xml_escaped(out, text);
+    out_->commit(put(out, "</text>\n"));
 }
 
 void SvgBackend::canvas_background(double width, double height, Color color) {
     if (!all_finite({width, height})) return;
-    content_.append("<rect x=\"0\" y=\"0\" width=\"");
-    append_shortest(content_, width);
-    content_.append("\" height=\"");
-    append_shortest(content_, height);
-    content_.append("\" fill=\"");
-    append_color_css(content_, color);
-    content_.append("\"/>\n");
+    char* out = put(out_->room(element_room(2)), "<rect x=\"0\" y=\"0\" width=\"");
+    out = write_shortest(out, width);
+    out = write_shortest(put(out, "\" height=\""), height);
+    out = colors_.write(put(out, "\" fill=\""), color);
+    out_->commit(put(out, "\"/>\n"));
 }
 
 void append_xml_escaped(std::string& out, std::string_view text) {
+    const std::size_t start = out.size();
+    out.resize(start + 6 * text.size());
+    char* end = write_xml_escaped(out.data() + start, text);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+char* write_xml_escaped(char* out, std::string_view text) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t size = text.size();
     std::size_t run_start = 0;
@@ -278,54 +358,21 @@ void append_xml_escaped(std::string& out, std::string_view text) {
                 continue;
             }
         }
-        out.append(text.data() + run_start, i - run_start);
-        out.append(replacement);
+        out = put(put(out, text.substr(run_start, i - run_start)), replacement);
         i += skip - 1;
         run_start = i + 1;
     }
-    out.append(text.data() + run_start, size - run_start);
+    return put(out, text.substr(run_start));
 }
 
 void append_path_data(std::string& out, std::span<const PathCommand> commands) {
-    const std::size_t start = out.size();
-    const auto number = [&out](double value) {
-        append_fixed2(out, value);
-        out.push_back(' ');
-    };
+    std::size_t size = out.size();
     for (const PathCommand& command : commands) {
-        switch (command.verb) {
-            case PathVerb::MoveTo:
-                out.push_back('M');
-                number(command.x);
-                number(command.y);
-                break;
-            case PathVerb::LineTo:
-                out.push_back('L');
-                number(command.x);
-                number(command.y);
-                break;
-            case PathVerb::QuadTo:
-                out.push_back('Q');
-                number(command.x1);
-                number(command.y1);
-                number(command.x);
-                number(command.y);
-                break;
-            case PathVerb::CubicTo:
-                out.push_back('C');
-                number(command.x1);
-                number(command.y1);
-                number(command.x2);
-                number(command.y2);
-                number(command.x);
-                number(command.y);
-                break;
-            case PathVerb::Close:
-                out.append("Z ");
-                break;
-        }
+        out.resize(size + path_command_room);
+        size = static_cast<std::size_t>(write_path_command(out.data() + size, command) - out.data());
     }
-    if (out.size() > start) out.pop_back();  // the trailing blank
+    if (!commands.empty()) --size;  // the trailing blank
+    out.resize(size);
 }
 
 }  // namespace mirovak

@@ -1,19 +1,27 @@
 #pragma once
 // The SVG backend: appends one element per operation, followed by a line feed,
-// to a text buffer. Coordinates and sizes are written with 2 decimals, font
-// sizes with 1. An element whose numbers are not all finite is skipped, so the
-// document stays valid whatever the data, and characters that XML forbids are
-// dropped from texts.
+// to a text sink (a string of its own unless given one). Coordinates and sizes
+// are written with 2 decimals, font sizes with 1. An element whose numbers are
+// not all finite is skipped, so the document stays valid whatever the data,
+// and characters that XML forbids are dropped from texts.
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "mirovak/render/backend.hpp"
+#include "mirovak/render/color_text_cache.hpp"
+#include "mirovak/render/text_sink.hpp"
 
 namespace mirovak {
 
 class SvgBackend final : public RenderBackend {
 public:
     SvgBackend(double width, double height, double dpr);
+    // Writes into `out`, which must outlive the backend.
+    SvgBackend(double width, double height, double dpr, TextSink& out);
+    SvgBackend(const SvgBackend&) = delete;
+    SvgBackend& operator=(const SvgBackend&) = delete;
 
     void fill_rect(double x, double y, double width, double height, Color color) override;
     void stroke_rect(double x, double y, double width, double height, const LineStyle& style) override;
@@ -31,23 +39,40 @@ public:
     // The canvas background: <rect x="0" y="0" width="W" height="H" fill="C"/>
     // with the sizes in their shortest form.
     void canvas_background(double width, double height, Color color);
-    // Room for `bytes` of content, so large charts grow the buffer once.
-    void reserve(std::size_t bytes) { content_.reserve(bytes); }
     // Appends text as it stands: lets the document frame open in the same
     // buffer, so a large document is never copied.
-    void append_raw(std::string_view text) { content_.append(text); }
+    void append_raw(std::string_view text) { out_->append(text); }
 
     double width() const noexcept { return width_; }
     double height() const noexcept { return height_; }
     double dpr() const noexcept { return dpr_; }
-    const std::string& content() const noexcept { return content_; }
+    // The text written so far; only for a backend with its own string.
+    const std::string& content() { return own_.string(); }
     const std::string& defs() const noexcept { return defs_; }
-    std::string take_content() && { return std::move(content_); }
+    TextSink& sink() noexcept { return *out_; }
 
 private:
     void write_text(std::string_view text, const TextStyle& style, double x, double y, const double* degrees);
+    char* stroke_attributes(char* out, const LineStyle& style);
+    char* write_stroke_attributes(char* out, const LineStyle& style);
+    void close_outline(char* out, const LineStyle& style);
+    void write_path_data(std::span<const PathCommand> commands);
 
-    std::string content_;
+    StringSink own_;
+    TextSink* out_;
+    ColorTextCache colors_;
+    // The stroke attributes of the last solid styles (a chart strokes
+    // millions of wicks in two or three styles).
+    struct StrokeText {
+        static constexpr std::size_t max_chars = 96;
+        char text[max_chars];
+        std::uint32_t color = 0;
+        std::uint64_t width = 0;  // the bits of the width
+        LineCap cap = LineCap::Butt;
+        LineJoin join = LineJoin::Miter;
+        std::uint8_t length = 0;  // 0: empty
+    };
+    std::array<StrokeText, 4> strokes_{};
     std::string defs_;
     double width_;
     double height_;
@@ -58,6 +83,8 @@ private:
 // 1.0 does not allow (U+0000..U+0008, U+000B, U+000C, U+000E..U+001F, U+FFFE,
 // U+FFFF) dropped, and each ill-formed UTF-8 sequence replaced by U+FFFD.
 void append_xml_escaped(std::string& out, std::string_view text);
+// The same into `out`, which must hold 6 × text.size() bytes; returns the end.
+char* write_xml_escaped(char* out, std::string_view text);
 
 // Path data: each command's letter and numbers, trailing blank removed.
 void append_path_data(std::string& out, std::span<const PathCommand> commands);

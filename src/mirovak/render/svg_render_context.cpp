@@ -66,12 +66,12 @@ TextStyle SvgRenderContext::text_style() const {
 }
 
 void SvgRenderContext::stroke() {
-    backend_.stroke_path(path_.commands(), stroke_style());
+    if (!path_.commands().empty()) backend_.stroke_path(path_.commands(), stroke_style());
     path_ = PathBuilder();
 }
 
 void SvgRenderContext::fill() {
-    backend_.fill_path(path_.commands(), SolidFill{effective(state_.fill_color)});
+    if (!path_.commands().empty()) backend_.fill_path(path_.commands(), SolidFill{effective(state_.fill_color)});
     path_ = PathBuilder();
 }
 

@@ -4,6 +4,8 @@
 // drawing state (colours, width, dash, alpha, font size, text alignment) with
 // a save/restore stack, and writes one element per stroke, fill or text.
 
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +25,15 @@ public:
     SvgRenderContext(SvgBackend& backend, const BarMapping& bars, const ValueMapping& prices, double plot_width,
                      double canvas_height, double dpr);
 
+    // What tools may read of the chart: its bars (not copied: they must
+    // outlive the context) and the theme's text colour as a CSS text.
+    void set_chart_data(std::span<const Bar> bars, std::string text_color) {
+        data_ = bars;
+        text_color_ = std::move(text_color);
+    }
+    std::span<const Bar> bars() const override { return data_; }
+    std::string_view text_color() const override { return text_color_; }
+
     double chart_width() const override { return plot_width_; }
     double chart_height() const override { return canvas_height_; }
     // (b + 0.5) × spacing for every finite b; NaN is bar 0, +inf saturates at
@@ -39,6 +50,7 @@ public:
     void move_to(double x, double y) override { path_.move_to(x, y); }
     void line_to(double x, double y) override { path_.line_to(x, y); }
     void close_path() override { path_.close(); }
+    // Both consume the path; an empty path writes nothing.
     void stroke() override;
     void fill() override;
     void stroke_rect(double x, double y, double width, double height) override;
@@ -110,6 +122,8 @@ private:
     State state_;
     std::vector<State> saved_;
     PathBuilder path_;
+    std::span<const Bar> data_;
+    std::string text_color_ = "#FFFFFF";
 };
 
 }  // namespace mirovak

@@ -17,6 +17,12 @@ bool nearly_flat(double lo, double hi) {
     return spread == 0.0 || std::fabs(spread) < 1e-9 * std::max(std::fabs(lo), std::fabs(hi));
 }
 
+// Data-only vectors (a trend direction of ±1, say) are not drawn and do not
+// take part in any range.
+bool is_hidden(const IndicatorVector& vector) {
+    return std::holds_alternative<HiddenVectorStyle>(vector.style.value);
+}
+
 struct Extent {
     double lo = infinity;
     double hi = -infinity;
@@ -33,6 +39,7 @@ struct Extent {
     }
     void include_vectors(const Indicator& indicator) {
         for (const IndicatorVector& vector : indicator.vectors) {
+            if (is_hidden(vector)) continue;
             for (double value : vector.values) include(value);
         }
     }
@@ -41,6 +48,7 @@ struct Extent {
 double largest_magnitude(const Indicator& indicator) {
     double largest = 0.0;
     for (const IndicatorVector& vector : indicator.vectors) {
+        if (is_hidden(vector)) continue;
         for (double value : vector.values) {
             if (std::isfinite(value)) largest = std::max(largest, std::fabs(value));
         }
@@ -87,6 +95,8 @@ ValueRange calculate_indicator_range(std::span<const Bar> bars, const Indicator&
                 extent.include_vectors(indicator);
                 const double spread = extent.hi - extent.lo;
                 if (spread > 0.0) return {extent.lo - 0.1 * spread, extent.hi + 0.1 * spread};
+                // All values equal: the pane is centred on them (a constant line stays inside).
+                if (extent.lo == extent.hi) return {extent.lo - 1.0, extent.hi + 1.0};
                 return {0.0, 100.0};
             }
         },

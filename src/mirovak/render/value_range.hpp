@@ -1,7 +1,8 @@
 #pragma once
 // Value ranges of the panes: the price pane's range over bars and overlays,
 // and every band or separate-pane indicator's range by its range mode. Only
-// finite values count; infinities are skipped like NaN.
+// finite values of drawn vectors count: infinities are skipped like NaN, and
+// hidden (data-only) vectors are left out.
 
 #include <span>
 #include <utility>
@@ -19,9 +20,10 @@ struct ValueRange {
 };
 
 // The indicator's (lo, hi) by its range mode:
-// auto: smallest and largest value widened by 10 % of their spread, (0, 100)
-//   without a spread; fixed: as stored; price: lows and highs widened by 5 %,
-//   (+inf, −inf) without bars; symmetric: ±1.1 × the largest absolute value,
+// auto: smallest and largest value widened by 10 % of their spread,
+//   (v − 1, v + 1) when every value is v, (0, 100) without values;
+//   fixed: as stored; price: lows and highs widened by 5 %, (+inf, −inf)
+//   without bars; symmetric: ±1.1 × the largest absolute value,
 //   or, without a non-zero value, ±1.1 × the largest absolute level value
 //   (±1 without one).
 ValueRange calculate_indicator_range(std::span<const Bar> bars, const Indicator& indicator);

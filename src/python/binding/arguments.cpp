@@ -1,5 +1,8 @@
 #include "binding/arguments.hpp"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <limits>
 
 #include "binding/errors.hpp"
@@ -20,14 +23,21 @@ BoundArguments bind_arguments(std::string_view function, std::span<const Paramet
     }
     for (std::size_t i = 0; i < positional; ++i) bound.values_[i] = args[i];
     for (auto item : kwargs) {
-        const std::string key = py::str(item.first);
+        // The key's own characters; a str subclass's __str__ is not consulted.
+        Py_ssize_t key_size = 0;
+        const char* key_data = PyUnicode_Check(item.first.ptr()) ? PyUnicode_AsUTF8AndSize(item.first.ptr(), &key_size) : nullptr;
+        if (key_data == nullptr) {
+            PyErr_Clear();
+            throw py::type_error(prefix + " got an unexpected keyword argument that is not valid UTF-8");
+        }
+        const std::string_view key(key_data, static_cast<std::size_t>(key_size));
         std::size_t index = 0;
         while (index < parameters.size() && key != parameters[index].name) ++index;
         if (index == parameters.size()) {
-            throw py::type_error(prefix + " got an unexpected keyword argument '" + key + "'");
+            throw py::type_error(prefix + " got an unexpected keyword argument '" + std::string(key) + "'");
         }
         if (bound.values_[index].ptr() != nullptr) {
-            throw py::type_error(prefix + " got multiple values for argument '" + key + "'");
+            throw py::type_error(prefix + " got multiple values for argument '" + std::string(key) + "'");
         }
         bound.values_[index] = item.second;
     }
@@ -49,18 +59,15 @@ BoundArguments bind_arguments(std::string_view function, std::span<const Paramet
 namespace {
 
 // Reads any object with an integer index into a Python int, raising a
-// TypeError that names the argument otherwise.
+// TypeError that names the argument when it has none. An error raised by the
+// object's own __index__ propagates as it is, as with operator.index(x).
 py::object integer_of(py::handle object, std::string_view name) {
     if (!PyIndex_Check(object.ptr())) {
         raise_argument_error(PyExc_TypeError, name,
                              "'" + type_name(object) + "' object cannot be interpreted as an integer");
     }
     PyObject* index = PyNumber_Index(object.ptr());
-    if (index == nullptr) {
-        PyErr_Clear();
-        raise_argument_error(PyExc_TypeError, name,
-                             "'" + type_name(object) + "' object cannot be interpreted as an integer");
-    }
+    if (index == nullptr) throw py::error_already_set();
     return py::reinterpret_steal<py::object>(index);
 }
 
@@ -102,15 +109,26 @@ std::int64_t to_i64(py::handle object, std::string_view name) {
 }
 
 double to_f64(py::handle object, std::string_view name) {
-    if (PyFloat_CheckExact(object.ptr())) return PyFloat_AS_DOUBLE(object.ptr());
-    const double value = PyFloat_AsDouble(object.ptr());
-    if (value == -1.0 && PyErr_Occurred()) {
-        const bool overflow = PyErr_ExceptionMatches(PyExc_OverflowError);
-        PyErr_Clear();
-        if (overflow) raise_argument_error(PyExc_OverflowError, name, "int too large to convert to float");
+    PyObject* const value = object.ptr();
+    if (PyFloat_Check(value)) return PyFloat_AS_DOUBLE(value);
+    if (PyLong_Check(value)) {
+        const double result = PyLong_AsDouble(value);
+        if (result == -1.0 && PyErr_Occurred()) {
+            PyErr_Clear();
+            raise_argument_error(PyExc_OverflowError, name, "int too large to convert to float");
+        }
+        return result;
+    }
+    const PyNumberMethods* number = Py_TYPE(value)->tp_as_number;
+    if (number == nullptr || (number->nb_float == nullptr && number->nb_index == nullptr)) {
         raise_argument_error(PyExc_TypeError, name, "must be real number, not " + type_name(object));
     }
-    return value;
+    // An error raised by the object's own __float__ or __index__ (a borrow
+    // error of a call back into the chart among them) propagates as it is,
+    // as with float(x).
+    const double result = PyFloat_AsDouble(value);
+    if (result == -1.0 && PyErr_Occurred()) throw py::error_already_set();
+    return result;
 }
 
 std::string to_string(py::handle object, std::string_view name) {
@@ -155,12 +173,25 @@ std::size_t check_sequence(py::handle object, std::string_view name) {
     if (!PySequence_Check(object.ptr())) {
         raise_argument_error(PyExc_TypeError, name, "'" + type_name(object) + "' object cannot be converted to 'Sequence'");
     }
+    // An error raised by the object's own __len__ propagates as it is.
     const Py_ssize_t size = PySequence_Size(object.ptr());
-    if (size < 0) {
-        PyErr_Clear();
-        raise_argument_error(PyExc_TypeError, name, "'" + type_name(object) + "' object cannot be converted to 'Sequence'");
-    }
+    if (size < 0) throw py::error_already_set();
     return static_cast<std::size_t>(size);
+}
+
+bool fits_in_memory(std::size_t count, std::size_t element_size) {
+    static const std::size_t memory = [] {
+        const long pages = sysconf(_SC_PHYS_PAGES);
+        const long page_size = sysconf(_SC_PAGE_SIZE);
+        if (pages <= 0 || page_size <= 0) return std::numeric_limits<std::size_t>::max();
+        const auto total = static_cast<unsigned long long>(pages) * static_cast<unsigned long long>(page_size);
+        return static_cast<std::size_t>(std::min<unsigned long long>(total, std::numeric_limits<std::size_t>::max()));
+    }();
+    return count <= memory / element_size;
+}
+
+[[noreturn]] void raise_too_long(std::string_view name, std::size_t count) {
+    raise_argument_error(PyExc_MemoryError, name, "a sequence of " + std::to_string(count) + " items does not fit in memory");
 }
 
 std::vector<double> to_f64_vector(py::handle object, std::string_view name) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -59,6 +60,26 @@ std::pair<double, double> to_point(pybind11::handle object, std::string_view nam
 // sequence; returns the length.
 std::size_t check_sequence(pybind11::handle object, std::string_view name);
 
+// Whether `count` items of `element_size` bytes could fit in the machine's
+// memory at all.
+bool fits_in_memory(std::size_t count, std::size_t element_size);
+// Raises MemoryError naming the argument, as list(x) does for a length no
+// allocation can hold.
+[[noreturn]] void raise_too_long(std::string_view name, std::size_t count);
+
+// Room for a sequence's items. A length no allocation can hold (a __len__
+// that lies, or a huge range) raises MemoryError before anything is read,
+// never an internal failure from the allocator.
+template <typename Element>
+void reserve_items(std::vector<Element>& items, std::size_t count, std::string_view name) {
+    if (count > items.max_size() || !fits_in_memory(count, sizeof(Element))) raise_too_long(name, count);
+    try {
+        items.reserve(count);
+    } catch (const std::bad_alloc&) {
+        raise_too_long(name, count);
+    }
+}
+
 // Converts a sequence element by element; a bad element raises its own
 // conversion error naming the argument.
 template <typename Convert>
@@ -66,7 +87,7 @@ auto to_vector(pybind11::handle object, std::string_view name, Convert convert) 
     const std::size_t size = check_sequence(object, name);
     using Element = decltype(convert(pybind11::handle(), name));
     std::vector<Element> result;
-    result.reserve(size);
+    reserve_items(result, size, name);
     for (std::size_t i = 0; i < size; ++i) {
         pybind11::object item = pybind11::reinterpret_steal<pybind11::object>(
             PySequence_GetItem(object.ptr(), static_cast<Py_ssize_t>(i)));

@@ -42,6 +42,8 @@ public:
     double char_width = 6.0;  // measure_text: bytes × char_width
     bool record_queries = false;
     bool expand_defaults = false;
+    std::vector<Bar> chart_bars;              // what bars() gives
+    std::string theme_text_color = "#FFFFFF";  // what text_color() gives
 
     mutable std::vector<std::string> calls;
 
@@ -141,6 +143,9 @@ public:
         if (expand_defaults) return RenderContext::set_fill_color_alpha(color, alpha);
         record("set_fill_color_alpha", quoted(color), alpha);
     }
+    std::span<const Bar> bars() const override { return chart_bars; }
+    std::string_view text_color() const override { return theme_text_color; }
+
     void reset_alpha() override {
         if (expand_defaults) return RenderContext::reset_alpha();
         record("reset_alpha");

@@ -26,8 +26,16 @@ public:
     Callout(PrimitiveData data, std::pair<PrimitivePoint, PrimitivePoint> points)
         : TwoPointTool(std::move(data), points) {}
 
+    // Space between the bubble's edge and its words.
+    static constexpr double bubble_inset = 5.0;
+
+    // The bubble as drawn: bubble_width × bubble_height, grown to hold the
+    // record's words with bubble_inset around them.
+    std::pair<double, double> bubble_size() const noexcept;
+
     void render(RenderContext& context, bool selected) const override;
-    // In white, 5 px inside the box's left edge, whenever the record has a text.
+    // In white inside the bubble, whenever the record has a text: at its
+    // centre, or bubble_inset inside its left (h_align Start) or right (End) edge.
     std::optional<TextAnchor> text_anchor(const RenderContext& context) const override;
     void write_fields(JsonFields& out) const;
 };

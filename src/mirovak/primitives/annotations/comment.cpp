@@ -5,6 +5,7 @@
 #include "mirovak/primitives/annotations/annotation_record.hpp"
 #include "mirovak/primitives/marker_drawing.hpp"
 #include "mirovak/primitives/stroke.hpp"
+#include "mirovak/primitives/text_anchors.hpp"
 
 namespace mirovak {
 
@@ -32,8 +33,9 @@ void Comment::render(RenderContext& context, bool) const {
 
 std::optional<TextAnchor> Comment::text_anchor(const RenderContext& context) const {
     if (!data_.text) return std::nullopt;
+    // Centred 4 px below the tail's tip (16 px under the point).
     return TextAnchor::make(data_.color.stroke, context.bar_to_x(bar),
-                            context.price_to_y(price) + 20);
+                            context.price_to_y(price) + 20 + label_height(*data_.text) / 2);
 }
 
 void Comment::write_fields(JsonFields& out) const {

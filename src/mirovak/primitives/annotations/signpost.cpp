@@ -2,6 +2,7 @@
 
 #include "mirovak/primitives/annotations/annotation_record.hpp"
 #include "mirovak/primitives/marker_drawing.hpp"
+#include "mirovak/primitives/text_anchors.hpp"
 
 namespace mirovak {
 namespace {
@@ -59,9 +60,24 @@ void Signpost::render(RenderContext& context, bool) const {
 
 std::optional<TextAnchor> Signpost::text_anchor(const RenderContext& context) const {
     if (!data_.text) return std::nullopt;
+    const PrimitiveText& text = *data_.text;
     const ScreenPoint step = direction_step(direction);
-    return TextAnchor::make(data_.color.stroke, context.bar_to_x(bar) + 45 * step.x,
-                            context.price_to_y(price) + 45 * step.y);
+    // The words start past the arrow's tip (40 px out) whatever their alignment.
+    const double x = context.bar_to_x(bar);
+    const double y = context.price_to_y(price);
+    const double width = label_width(text);
+    switch (direction) {
+        case SignpostDirection::Right:
+            return TextAnchor::make(data_.color.stroke, anchor_x_for_left(text.h_align, x + 45, width), y);
+        case SignpostDirection::Left:
+            return TextAnchor::make(data_.color.stroke, anchor_x_for_left(text.h_align, x - 45 - width, width),
+                                    y);
+        case SignpostDirection::Up:
+        case SignpostDirection::Down:
+            break;
+    }
+    return TextAnchor::make(data_.color.stroke, anchor_x_for_left(text.h_align, x - width / 2, width),
+                            y + step.y * (45 + label_height(text) / 2));
 }
 
 void Signpost::write_fields(JsonFields& out) const {

@@ -21,18 +21,19 @@ public:
 
     using PointListTool<Tool>::PointListTool;
 
-    // Nothing for no point; a dot of the stroke's width for one (filled in
-    // the context's current fill colour); a segment for two; a smoothed
-    // stroke for more.
+    // Nothing for no point; a dot of the stroke's width in the stroke colour
+    // for one; a segment for two; a smoothed stroke for more.
     void render(RenderContext& context, bool) const override {
         if (this->anchors.empty()) return;
-        context.set_stroke_color(static_cast<const Tool&>(*this).stroke_color());
+        const std::string color = static_cast<const Tool&>(*this).stroke_color();
+        context.set_stroke_color(color);
         context.set_stroke_width(this->data_.width);
         context.set_line_cap("round");
         context.set_line_join("round");
         const std::vector<ScreenPoint> vertices = to_screen(context, this->anchors);
         context.begin_path();
         if (vertices.size() == 1) {
+            context.set_fill_color(color);
             context.arc(vertices[0].x, vertices[0].y, this->data_.width / 2, 0.0,
                         2 * std::numbers::pi);
             context.fill();

@@ -1,6 +1,8 @@
 #pragma once
-// Regression trend: a dashed centre line between two points with an upper and
-// a lower band whose half-width comes from the two anchor prices.
+// Regression trend: the least-squares line of the closes of the bars between
+// the two anchor bars, dashed, with bands at ± std_dev_mult standard
+// deviations of the residuals. Without bars between them the line joins the
+// two anchor points and the band's half-width comes from their prices.
 
 #include "mirovak/primitives/two_point_tool.hpp"
 
@@ -26,9 +28,17 @@ public:
     RegressionTrend(PrimitiveData data, std::pair<PrimitivePoint, PrimitivePoint> points)
         : TwoPointTool(std::move(data), points) {}
 
-    // Half-width of the band in price units:
+    // Half-width of the band without bars to fit, in price units:
     // max(2 % of price1, 15 % of the price change) × std_dev_mult × 0.5.
     double band_half_width() const noexcept;
+
+    // The centre line's prices at bar1 and bar2 and the band's half-width.
+    struct CentreLine {
+        double price1;
+        double price2;
+        double half_width;
+    };
+    CentreLine centre_line(const RenderContext& context) const;
 
     void render(RenderContext& context, bool selected) const override;
     std::optional<TextAnchor> text_anchor(const RenderContext& context) const override;

@@ -70,7 +70,9 @@ struct StyleDrawer {
             const double width = 7.0 * length + 8.0;
             pen.box(x - width / 2, y - 8.0, width, 16.0);
         }
-        pen.text(label.text, x - 3.5 * length, y + 4.0, "12px sans-serif", "#FFFFFF");
+        // White on the label's box; without one the words lie on the chart's background.
+        pen.text(label.text, x - 3.5 * length, y + 4.0, "12px sans-serif",
+                 label.background ? std::string_view("#FFFFFF") : pen.context().text_color());
     }
     void operator()(const style::Badge& badge) const {
         const auto length = static_cast<double>(badge.text.size());

@@ -45,9 +45,15 @@ void ZoneEvent::render(RenderContext& context, bool) const {
     context.set_global_alpha(1.0);
 
     if (test_count > 0) {
-        pen.circle(right - 12.0, top + 12.0, 8.0, Paint::fill);
-        pen.text(std::to_string(test_count), right - 15.0, top + 15.0, "10px sans-serif",
-                 "#FFFFFF");
+        // A badge in the top right corner, 4 px in, grown to hold the number
+        // (digits 6 px wide at 10 px) with 2 px to spare.
+        const std::string count = std::to_string(test_count);
+        const double half_text = 3.0 * static_cast<double>(count.size());
+        const double radius = std::fmax(8.0, half_text + 2.0);
+        const double centre_x = right - 4.0 - radius;
+        const double centre_y = top + 4.0 + radius;
+        pen.circle(centre_x, centre_y, radius, Paint::fill);
+        pen.text(count, centre_x - half_text, centre_y + 3.0, "10px sans-serif", "#FFFFFF");
     }
 }
 

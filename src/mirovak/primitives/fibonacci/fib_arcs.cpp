@@ -23,18 +23,23 @@ void FibArcs::render(RenderContext& context, bool) const {
     const double y2 = context.price_to_y(price2);
     const double dx = x2 - x1;
     const double dy = y2 - y1;
-    const double angle = std::atan2(dy, dx);
     begin_stroke(context, data_);
     stroke_segment(context, crisp, x1, y1, x2, y2);
 
-    // At least one pixel each way, so a flat or upright move still draws arcs.
+    // Ellipses about p2 with radii in the proportion of the move (at least
+    // one pixel each way, so a flat or upright move still draws arcs), sized
+    // so that each crosses the move at its ratio of the way back to p1. The
+    // half towards p1 is drawn: `toward` is p1's direction in the ellipse's
+    // own angle.
     const double radius_x = std::max(std::abs(dx), 1.0);
     const double radius_y = std::max(std::abs(dy), 1.0);
-    const double start = full_circle ? 0.0 : angle - std::numbers::pi / 2;
-    const double end = full_circle ? 2 * std::numbers::pi : angle + std::numbers::pi / 2;
+    const double reach = std::max(std::hypot(dx / radius_x, dy / radius_y), 1.0);
+    const double toward = std::atan2(-dy / radius_y, -dx / radius_x);
+    const double start = full_circle ? 0.0 : toward - std::numbers::pi / 2;
+    const double end = full_circle ? 2 * std::numbers::pi : toward + std::numbers::pi / 2;
     for (const double r : levels) {
         context.begin_path();
-        context.ellipse(x2, y2, r * radius_x, r * radius_y, 0.0, start, end);
+        context.ellipse(x2, y2, r * reach * radius_x, r * reach * radius_y, 0.0, start, end);
         context.stroke();
     }
     end_stroke(context);

@@ -1,6 +1,7 @@
 #pragma once
-// Fibonacci arcs: half-ellipses (or whole ones) around p2 whose radii are
-// ratios of the pixel distances from p1 to p2, on the side of p2 away from p1.
+// Fibonacci arcs: half-ellipses (or whole ones) around p2, shaped by the pixel
+// distances from p1 to p2, bulging back over the move so that the arc of each
+// ratio crosses it at that ratio of the way from p2 to p1.
 
 #include <vector>
 

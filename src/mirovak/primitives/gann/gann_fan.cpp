@@ -19,9 +19,15 @@ double GannFan::base_slope() const noexcept {
     return std::abs((price2 - price1) / (bar2 - bar1)) * 100;
 }
 
+bool GannFan::rises() const noexcept {
+    if (price2 > price1) return true;
+    if (price2 < price1) return false;
+    return upward;
+}
+
 PrimitivePoint GannFan::ray_target(const GannSlope& slope) const noexcept {
     const double rise = slope.ratio * base_slope();
-    return {bar1 + 100, price1 + (upward ? rise : -rise)};
+    return {bar2 < bar1 ? bar1 - 100 : bar1 + 100, price1 + (rises() ? rise : -rise)};
 }
 
 void GannFan::render(RenderContext& context, bool) const {

@@ -1,6 +1,7 @@
 #pragma once
 // Gann fan: nine rays from p1 at the classic Gann slopes, measured over 100
-// bars and scaled by the steepness of p1–p2 in bar-price units.
+// bars and scaled by the steepness of p1–p2 in bar-price units, opening
+// towards p2.
 
 #include <array>
 #include <string_view>
@@ -36,7 +37,7 @@ public:
 
     bool show_labels = true;
     bool extend = true;
-    // Rays rise when set and fall otherwise, wherever p2 lies.
+    // Whether the rays rise when p2 lies level with p1; otherwise p2 decides.
     bool upward = true;
 
     // None: (0, 0), (20, 20); one point P: P and P + (20, 20); otherwise the first two.
@@ -48,7 +49,11 @@ public:
 
     // Price change per 100 bars of p1–p2 (100 when both share the bar).
     double base_slope() const noexcept;
-    // Where the ray of a slope aims: 100 bars right of p1.
+    // Whether the rays rise: p2 above p1, or level with it and `upward`.
+    bool rises() const noexcept;
+    // Where the ray of a slope aims: 100 bars from p1 towards p2's side
+    // (right unless p2 lies left), rising or falling as `rises` says. The
+    // 1x1 ray passes through p2.
     PrimitivePoint ray_target(const GannSlope& slope) const noexcept;
 
     // Extended rays run 2 × (chart width + height) from p1.

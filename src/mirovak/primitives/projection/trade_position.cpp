@@ -25,7 +25,8 @@ void render_trade_position(RenderContext& context, const PrimitiveData& data, do
 
     context.set_line_dash(dash_pattern(data.style));
     context.set_stroke_width(data.width);
-    context.set_stroke_color("#FFFFFF");
+    // The entry line takes the theme's text colour: white would vanish on a light background.
+    context.set_stroke_color(context.text_color());
     stroke_segment(context, crisp, x, entry_y, width, entry_y);
     context.set_stroke_color("#FF0000");
     stroke_segment(context, crisp, x, stop_y, width, stop_y);

@@ -19,7 +19,7 @@ void register_shape_factories(FactoryTable& table) {
     table.add<Triangle>();
     table.add<Arc>();
     table.add<Polyline>();
-    table.add<Path>();
+    table.add<PathTool>();
     table.add<RotatedRectangle>();
     table.add<Curve>();
     table.add<DoubleCurve>();

@@ -6,12 +6,12 @@
 
 namespace mirovak {
 
-std::unique_ptr<Primitive> Path::create(std::span<const PrimitivePoint> points,
+std::unique_ptr<Primitive> PathTool::create(std::span<const PrimitivePoint> points,
                                         std::string_view color) {
-    return std::make_unique<Path>(factory_data(color, 2.0), points);
+    return std::make_unique<PathTool>(factory_data(color, 2.0), points);
 }
 
-void Path::render(RenderContext& context, bool) const {
+void PathTool::render(RenderContext& context, bool) const {
     if (anchors.size() < 2) return;
     const PixelSnapper crisp(context.dpr());
     const std::vector<ScreenPoint> vertices = to_screen(context, anchors);
@@ -27,11 +27,11 @@ void Path::render(RenderContext& context, bool) const {
     end_stroke(context);
 }
 
-std::optional<TextAnchor> Path::text_anchor(const RenderContext& context) const {
+std::optional<TextAnchor> PathTool::text_anchor(const RenderContext& context) const {
     return points_box_text_anchor(data_, context, anchors);
 }
 
-void Path::write_fields(JsonFields& out) const {
+void PathTool::write_fields(JsonFields& out) const {
     write_point_list(out, "points_data", anchors);
     out.field("smooth", smooth).field("closed", closed);
 }

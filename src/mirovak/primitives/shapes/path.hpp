@@ -1,12 +1,12 @@
 #pragma once
-// Path: an open or closed line through any number of points, optionally
+// Path tool: an open or closed line through any number of points, optionally
 // smoothed through the midpoints. Never filled.
 
 #include "mirovak/primitives/point_list_tool.hpp"
 
 namespace mirovak {
 
-class Path final : public PointListTool<Path> {
+class PathTool final : public PointListTool<PathTool> {
 public:
     static constexpr std::string_view type_key = "path";
     static constexpr PrimitiveKind tool_kind = PrimitiveKind::Shapes;

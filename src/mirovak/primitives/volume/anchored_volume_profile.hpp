@@ -1,9 +1,12 @@
 #pragma once
-// Anchored volume profile: a full-height line at the anchor bar with a
-// schematic profile growing right from it towards the right edge, an optional
-// point of control at mid-height and an anchor dot.
+// Anchored volume profile: a full-height line at the anchor bar and the volume
+// by price of the bars from the anchor to the last bar, growing right from it
+// towards the right edge, with optional point-of-control and value-area lines
+// and a dot on the anchor line at the point of control. Without bars from the
+// anchor on the profile is schematic and the point of control at mid-height.
 
 #include <cstdint>
+#include <string>
 
 #include "mirovak/primitives/primitive_base.hpp"
 
@@ -18,6 +21,9 @@ public:
     double anchor_bar = 0.0;
     std::uint16_t rows = 24;
     bool show_poc = true;
+    bool show_value_area = true;
+    std::string up_color = "#26A69A";
+    std::string down_color = "#EF5350";
 
     static constexpr auto anchor_fields() {
         return std::array{

@@ -1,7 +1,9 @@
 #pragma once
-// Anchored VWAP: a level line from an anchor point to the right edge, an anchor
-// dot, and optional bands a fixed price distance above and below. The tool
-// sees no volume data, so the line stays at the anchor price.
+// Anchored VWAP: the volume-weighted average of the typical price from the
+// anchor bar to the last bar, a dot where it starts, and optional bands at 1
+// and `band_multiplier` volume-weighted standard deviations either side.
+// Without traded bars from the anchor on it is a level line at the anchor
+// price with bands a fixed price distance away.
 
 #include "mirovak/primitives/primitive_base.hpp"
 
@@ -34,6 +36,9 @@ public:
         return std::nullopt;
     }
     void write_fields(JsonFields& out) const;
+
+private:
+    void render_level(RenderContext& context) const;
 };
 
 }  // namespace mirovak

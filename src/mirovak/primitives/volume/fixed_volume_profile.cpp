@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "mirovak/primitives/bar_data/bar_window.hpp"
 #include "mirovak/primitives/stroke.hpp"
 #include "mirovak/primitives/volume/profile_rows.hpp"
 
@@ -29,15 +30,26 @@ void FixedVolumeProfile::render(RenderContext& context, bool) const {
         stroke_full_height(context, crisp(x), height);
     }
 
-    context.set_fill_color(data_.color.stroke);
-    context.set_global_alpha(0.5);
-    fill_profile_rows(context, rows, right, 0.3 * (right - left));
-    context.set_global_alpha(1.0);
+    const double longest = 0.3 * (right - left);
+    const std::span<const Bar> bars = context.bars();
+    const auto profile = volume_profile(bars_between(bars.size(), bar1, bar2).of(bars), rows);
+    ProfileMarks marks{height / 2, 0.35 * height, 0.65 * height};
+    // Measured marks run on through the profile's rows.
+    const double line_end = profile ? right + longest : right;
+    if (profile) {
+        fill_volume_rows(context, *profile, right, longest, {up_color, down_color}, show_value_area);
+        marks = profile_marks(context, *profile);
+    } else {
+        context.set_fill_color(data_.color.stroke);
+        context.set_global_alpha(0.5);
+        fill_profile_rows(context, rows, right, longest);
+        context.set_global_alpha(1.0);
+    }
 
     if (show_poc) {
         context.set_stroke_color("#FFEB3B");
         context.set_stroke_width(2.0 * dpr);
-        stroke_segment(context, crisp, left, height / 2, right, height / 2);
+        stroke_segment(context, crisp, left, marks.point_of_control, line_end, marks.point_of_control);
     }
     if (show_value_area) {
         const double dash[] = {5.0 * dpr, 3.0 * dpr};
@@ -45,8 +57,8 @@ void FixedVolumeProfile::render(RenderContext& context, bool) const {
         context.set_global_alpha(0.3);
         context.set_stroke_width(dpr);
         context.set_line_dash(dash);
-        for (const double y : {0.35 * height, 0.65 * height}) {
-            stroke_segment(context, crisp, left, y, right, y);
+        for (const double y : {marks.value_area_top, marks.value_area_bottom}) {
+            stroke_segment(context, crisp, left, y, line_end, y);
         }
         context.set_global_alpha(1.0);
         end_stroke(context);
@@ -58,7 +70,9 @@ void FixedVolumeProfile::write_fields(JsonFields& out) const {
         .field("bar2", bar2)
         .field("rows", rows)
         .field("show_poc", show_poc)
-        .field("show_value_area", show_value_area);
+        .field("show_value_area", show_value_area)
+        .field("up_color", up_color)
+        .field("down_color", down_color);
 }
 
 }  // namespace mirovak

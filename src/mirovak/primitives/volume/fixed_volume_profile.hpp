@@ -1,9 +1,13 @@
 #pragma once
-// Fixed volume profile: two full-height boundaries and a schematic profile of
-// `rows` bars growing right from the right boundary, with an optional point of
-// control at mid-height and value-area lines at 35 % and 65 % of the height.
+// Fixed volume profile: two full-height boundaries and the volume by price of
+// the bars between them in `rows` rows growing right from the right boundary,
+// up and down volume in their colours, with an optional point-of-control line
+// and value-area lines across the range. Without bars between the boundaries
+// the profile is schematic, the point of control at mid-height and the value
+// area from 35 % to 65 % of the height.
 
 #include <cstdint>
+#include <string>
 
 #include "mirovak/primitives/primitive_base.hpp"
 
@@ -20,6 +24,8 @@ public:
     std::uint16_t rows = 24;
     bool show_poc = true;
     bool show_value_area = true;
+    std::string up_color = "#26A69A";
+    std::string down_color = "#EF5350";
 
     static constexpr auto anchor_fields() {
         return std::array{AnchorField<FixedVolumeProfile>{&FixedVolumeProfile::bar1, nullptr},

@@ -1,0 +1,186 @@
+#include "mirovak/indicators/oscillators.hpp"
+
+#include <cmath>
+
+#include "mirovak/indicators/momentum.hpp"
+#include "mirovak/indicators/window/rolling_extreme.hpp"
+#include "mirovak/indicators/window/rolling_sum.hpp"
+#include "mirovak/indicators/window/shift.hpp"
+#include "mirovak/indicators/window/smoothing.hpp"
+
+namespace mirovak::indicators {
+
+using window::combine;
+
+namespace {
+
+// 100 (x - LL) / (HH - LL): where each value lies in its window's range.
+Series position_in_range(std::span<const double> values, std::span<const double> highest,
+                         std::span<const double> lowest) {
+    Series result = missing_series(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double range = highest[i] - lowest[i];
+        if (range != 0.0) result[i] = 100.0 * (values[i] - lowest[i]) / range;
+    }
+    return result;
+}
+
+// The symmetric weighted average (x + 2x[-1] + 2x[-2] + x[-3]) / 6.
+Series symmetric_weighted(std::span<const double> values) {
+    Series result = missing_series(values.size());
+    for (std::size_t i = 3; i < values.size(); ++i) {
+        result[i] = (values[i] + 2.0 * values[i - 1] + 2.0 * values[i - 2] + values[i - 3]) / 6.0;
+    }
+    return result;
+}
+
+// One stage of the trend cycle: %K over 10 bars (the previous %K where the
+// range is zero, 0 before there is one), smoothed by half steps from the
+// first %K.
+Series trend_cycle_stage(std::span<const double> values) {
+    const Series highest = window::rolling_max(values, 10);
+    const Series lowest = window::rolling_min(values, 10);
+    Series position = position_in_range(values, highest, lowest);
+    for (std::size_t i = 0; i < position.size(); ++i) {
+        if (!std::isnan(position[i]) || std::isnan(highest[i])) continue;
+        position[i] = i > 0 && !std::isnan(position[i - 1]) ? position[i - 1] : 0.0;
+    }
+    return window::exponential_from_first(position, 0.5);
+}
+
+}  // namespace
+
+Lines stochastic(std::span<const double> highs, std::span<const double> lows, std::span<const double> closes,
+                 std::uint64_t k, std::uint64_t d) {
+    Series fast = position_in_range(closes, window::rolling_max(highs, k), window::rolling_min(lows, k));
+    Series slow = window::rolling_mean(fast, d);
+    return {std::move(fast), std::move(slow)};
+}
+
+Lines stoch_rsi(std::span<const double> closes, std::uint64_t period) {
+    const Series strength = rsi(closes, period);
+    const Series raw =
+        position_in_range(strength, window::rolling_max(strength, period), window::rolling_min(strength, period));
+    Series k = window::rolling_mean(raw, 3);
+    Series d = window::rolling_mean(k, 3);
+    return {std::move(k), std::move(d)};
+}
+
+Series williams_r(std::span<const double> highs, std::span<const double> lows, std::span<const double> closes,
+                  std::uint64_t period) {
+    const Series highest = window::rolling_max(highs, period);
+    const Series lowest = window::rolling_min(lows, period);
+    Series result = missing_series(closes.size());
+    for (std::size_t i = 0; i < closes.size(); ++i) {
+        const double range = highest[i] - lowest[i];
+        if (range != 0.0) result[i] = -100.0 * (highest[i] - closes[i]) / range;
+    }
+    return result;
+}
+
+Series cci(std::span<const double> highs, std::span<const double> lows, std::span<const double> closes,
+           std::uint64_t period) {
+    const std::size_t size = closes.size();
+    Series typical = new_series(size);
+    for (std::size_t i = 0; i < size; ++i) typical[i] = (highs[i] + lows[i] + closes[i]) / 3.0;
+    const Series average = window::rolling_mean(typical, period);
+    Series result = missing_series(size);
+    // The mean deviation is around each window's own mean, so it has no
+    // running form: it is summed per window (p steps per bar).
+    for (std::size_t i = 0; i < size; ++i) {
+        if (std::isnan(average[i])) continue;
+        double deviation = 0.0;
+        for (std::size_t j = i + 1 - period; j <= i; ++j) deviation += std::abs(typical[j] - average[i]);
+        deviation /= static_cast<double>(period);
+        if (deviation != 0.0) result[i] = (typical[i] - average[i]) / (0.015 * deviation);
+    }
+    return result;
+}
+
+Lines fisher_transform(std::span<const double> highs, std::span<const double> lows, std::uint64_t period) {
+    const std::size_t size = highs.size();
+    Lines result{missing_series(size), missing_series(size)};
+    if (period == 0 || size < period) return result;
+    const Series middle = combine(highs, lows, [](double h, double l) { return (h + l) / 2.0; });
+    const Series highest = window::rolling_max(middle, period);
+    const Series lowest = window::rolling_min(middle, period);
+    Series& fisher = result[0];
+    double value = 0.0;
+    fisher[period - 1] = 0.0;
+    for (std::size_t i = period; i < size; ++i) {
+        const double range = highest[i] - lowest[i];
+        // A flat window puts the price in the middle of its range.
+        const double position = range == 0.0 ? 0.0 : (middle[i] - lowest[i]) / range - 0.5;
+        value = 0.66 * position + 0.67 * value;
+        if (value > 0.99) value = 0.999;
+        if (value < -0.99) value = -0.999;
+        fisher[i] = 0.5 * (std::log((1.0 + value) / (1.0 - value)) + fisher[i - 1]);
+    }
+    result[1] = window::shift(fisher, 1);
+    return result;
+}
+
+Series ultimate_oscillator(std::span<const double> highs, std::span<const double> lows,
+                           std::span<const double> closes) {
+    const std::size_t size = closes.size();
+    Series buying = missing_series(size);
+    Series range = missing_series(size);
+    for (std::size_t i = 1; i < size; ++i) {
+        const double floor = std::min(lows[i], closes[i - 1]);
+        buying[i] = closes[i] - floor;
+        range[i] = std::max(highs[i], closes[i - 1]) - floor;
+    }
+    auto average = [&](std::uint64_t period) {
+        return combine(window::rolling_sum(buying, period), window::rolling_sum(range, period),
+                       [](double b, double r) { return r == 0.0 ? missing_value : b / r; });
+    };
+    const Series a7 = average(7), a14 = average(14), a28 = average(28);
+    Series result = new_series(size);
+    for (std::size_t i = 0; i < size; ++i) result[i] = 100.0 * ((4.0 * a7[i]) + (2.0 * a14[i]) + a28[i]) / 7.0;
+    return result;
+}
+
+Series connors_rsi(std::span<const double> closes) {
+    const std::size_t size = closes.size();
+    constexpr std::size_t rank_window = 100;
+    Series streak = new_series(size);
+    Series returns = missing_series(size);
+    for (std::size_t i = 1; i < size; ++i) {
+        const double previous = streak[i - 1];
+        if (closes[i] > closes[i - 1]) {
+            streak[i] = std::max(previous, 0.0) + 1.0;
+        } else if (closes[i] < closes[i - 1]) {
+            streak[i] = std::min(previous, 0.0) - 1.0;
+        }
+        returns[i] = closes[i - 1] == 0.0 ? missing_value : closes[i] / closes[i - 1] - 1.0;
+    }
+    const Series price_strength = rsi(closes, 3);
+    const Series streak_strength = rsi(streak, 2);
+    Series result = missing_series(size);
+    for (std::size_t i = rank_window + 1; i < size; ++i) {
+        const double current = returns[i];
+        std::size_t smaller = 0;
+        for (std::size_t j = i - rank_window; j < i; ++j) smaller += returns[j] < current ? 1 : 0;
+        const double rank = std::isnan(current) ? missing_value : 100.0 * static_cast<double>(smaller) / rank_window;
+        result[i] = (price_strength[i] + streak_strength[i] + rank) / 3.0;
+    }
+    return result;
+}
+
+Series schaff_trend_cycle(std::span<const double> closes) {
+    const Series macd_line =
+        combine(window::ema(closes, 23), window::ema(closes, 50), [](double fast, double slow) { return fast - slow; });
+    return trend_cycle_stage(trend_cycle_stage(macd_line));
+}
+
+Lines rvi(std::span<const double> opens, std::span<const double> highs, std::span<const double> lows,
+          std::span<const double> closes, std::uint64_t period) {
+    const Series body = symmetric_weighted(combine(closes, opens, [](double c, double o) { return c - o; }));
+    const Series range = symmetric_weighted(combine(highs, lows, [](double h, double l) { return h - l; }));
+    Series index = combine(window::rolling_sum(body, period), window::rolling_sum(range, period),
+                           [](double b, double r) { return r == 0.0 ? missing_value : b / r; });
+    Series signal = symmetric_weighted(index);
+    return {std::move(index), std::move(signal)};
+}
+
+}  // namespace mirovak::indicators

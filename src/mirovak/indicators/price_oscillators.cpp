@@ -1,0 +1,60 @@
+#include "mirovak/indicators/price_oscillators.hpp"
+
+#include <algorithm>
+
+#include "mirovak/indicators/window/rolling_sum.hpp"
+#include "mirovak/indicators/window/shift.hpp"
+#include "mirovak/indicators/window/smoothing.hpp"
+#include "mirovak/indicators/window/true_range.hpp"
+
+namespace mirovak::indicators {
+
+using window::combine;
+
+Series pgo(std::span<const double> highs, std::span<const double> lows, std::span<const double> closes,
+           std::uint64_t period) {
+    const Series average = window::rolling_mean(closes, period);
+    const Series range = window::ema(window::true_range(highs, lows, closes), period);
+    Series result = new_series(closes.size());
+    for (std::size_t i = 0; i < closes.size(); ++i) {
+        result[i] = range[i] == 0.0 ? missing_value : (closes[i] - average[i]) / range[i];
+    }
+    return result;
+}
+
+Series dpo(std::span<const double> closes, std::uint64_t period) {
+    if (period == 0) return missing_series(closes.size());
+    const auto lag = static_cast<std::ptrdiff_t>(std::min<std::uint64_t>(period / 2 + 1, closes.size()));
+    return combine(window::shift(closes, lag), window::rolling_mean(closes, period),
+                   [](double earlier, double average) { return earlier - average; });
+}
+
+Lines elder_ray(std::span<const double> highs, std::span<const double> lows, std::span<const double> closes,
+                std::uint64_t period) {
+    const Series average = window::ema(closes, period);
+    auto power = [](double price, double mean) { return price - mean; };
+    return {combine(highs, average, power), combine(lows, average, power)};
+}
+
+Series awesome_oscillator(std::span<const double> highs, std::span<const double> lows) {
+    const Series middle = combine(highs, lows, [](double h, double l) { return (h + l) / 2.0; });
+    return combine(window::rolling_mean(middle, 5), window::rolling_mean(middle, 34),
+                   [](double fast, double slow) { return fast - slow; });
+}
+
+Series accelerator_oscillator(std::span<const double> highs, std::span<const double> lows) {
+    const Series awesome = awesome_oscillator(highs, lows);
+    return combine(awesome, window::rolling_mean(awesome, 5), [](double value, double mean) { return value - mean; });
+}
+
+Series balance_of_power(std::span<const double> opens, std::span<const double> highs,
+                        std::span<const double> lows, std::span<const double> closes) {
+    Series result = new_series(closes.size());
+    for (std::size_t i = 0; i < closes.size(); ++i) {
+        const double range = highs[i] - lows[i];
+        result[i] = range == 0.0 ? 0.0 : (closes[i] - opens[i]) / range;
+    }
+    return result;
+}
+
+}  // namespace mirovak::indicators

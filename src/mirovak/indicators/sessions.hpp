@@ -1,0 +1,29 @@
+#pragma once
+// Trading sessions from bar timestamps: intraday bars group into UTC days,
+// daily or longer bars are each a session of their own.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace mirovak::indicators {
+
+inline constexpr std::int64_t seconds_per_day = 86400;
+
+// The UTC day number of a timestamp, rounded down for times before 1970.
+constexpr std::int64_t utc_day(std::int64_t timestamp) noexcept {
+    const std::int64_t day = timestamp / seconds_per_day;
+    return timestamp % seconds_per_day < 0 ? day - 1 : day;
+}
+
+// True when the median spacing of consecutive timestamps is under one day.
+// Fewer than two bars have no spacing and count as daily.
+bool is_intraday(std::span<const std::int64_t> timestamps);
+
+// The first bar index of each session, ascending, starting with 0 (empty for
+// no bars): a new session starts where the UTC day changes for intraday bars,
+// at every bar otherwise.
+std::vector<std::size_t> session_starts(std::span<const std::int64_t> timestamps);
+
+}  // namespace mirovak::indicators

@@ -1,0 +1,154 @@
+#include "mirovak/indicators/trend_strength.hpp"
+
+#include <cmath>
+#include <limits>
+
+#include "mirovak/indicators/window/in_place.hpp"
+#include "mirovak/indicators/window/rolling_extreme.hpp"
+#include "mirovak/indicators/window/rolling_sum.hpp"
+#include "mirovak/indicators/window/shift.hpp"
+#include "mirovak/indicators/window/true_range.hpp"
+#include "mirovak/indicators/window/weighted_window.hpp"
+
+namespace mirovak::indicators {
+
+namespace {
+
+double ratio(double a, double b) noexcept { return b == 0.0 ? missing_value : a / b; }
+
+struct DirectionalMove {
+    double plus = 0.0;
+    double minus = 0.0;
+};
+
+DirectionalMove directional_move(std::span<const double> highs, std::span<const double> lows, std::size_t i) {
+    const double up = highs[i] - highs[i - 1];
+    const double down = lows[i - 1] - lows[i];
+    DirectionalMove move;
+    if (up > 0.0 && up > down) move.plus = up;
+    if (down > 0.0 && down > up) move.minus = down;
+    if (std::isnan(up) || std::isnan(down)) move.plus = move.minus = missing_value;
+    return move;
+}
+
+// Aroon's window spans period + 1 bars; a period that leaves no such window
+// gives no value.
+std::size_t aroon_window(std::uint64_t period) {
+    return period == 0 || period == std::numeric_limits<std::uint64_t>::max() ? 0 : period + 1;
+}
+
+}  // namespace
+
+DirectionalSeries adx(std::span<const double> highs, std::span<const double> lows, std::span<const double> closes,
+                      std::uint64_t period) {
+    const std::size_t size = closes.size();
+    DirectionalSeries result{missing_series(size), missing_series(size), missing_series(size)};
+    if (period == 0 || size <= period) return result;
+    const Series ranges = window::true_range(highs, lows, closes);
+    const double divisor = static_cast<double>(period);
+    double plus_sum = 0.0;
+    double minus_sum = 0.0;
+    double range_sum = 0.0;
+    for (std::size_t i = 1; i < period; ++i) {
+        const DirectionalMove move = directional_move(highs, lows, i);
+        plus_sum += move.plus;
+        minus_sum += move.minus;
+        range_sum += ranges[i];
+    }
+    double dx_sum = 0.0;
+    double average = 0.0;
+    const std::size_t first_adx = 2 * period - 1;
+    // Wilder's sum s - s / p + x as s * (1 - 1 / p) + x: a multiplication
+    // instead of a division in the chain from bar to bar.
+    const double keep = 1.0 - 1.0 / divisor;
+    const double inverse = 1.0 / divisor;
+    for (std::size_t i = period; i < size; ++i) {
+        const DirectionalMove move = directional_move(highs, lows, i);
+        plus_sum = plus_sum * keep + move.plus;
+        minus_sum = minus_sum * keep + move.minus;
+        range_sum = range_sum * keep + ranges[i];
+        const double plus = 100.0 * ratio(plus_sum, range_sum);
+        const double minus = 100.0 * ratio(minus_sum, range_sum);
+        result.plus_di[i] = plus;
+        result.minus_di[i] = minus;
+        // No movement either way (or no range at all) is no trend: DX 0.
+        const bool still = range_sum == 0.0 || plus + minus == 0.0;
+        const double dx = still ? 0.0 : 100.0 * (std::abs(plus - minus) / (plus + minus));
+        if (i < first_adx) {
+            dx_sum += dx;
+        } else if (i == first_adx) {
+            average = (dx_sum + dx) / divisor;
+            result.adx[i] = average;
+        } else {
+            average = average * keep + dx * inverse;
+            result.adx[i] = average;
+        }
+    }
+    return result;
+}
+
+AroonSeries aroon(std::span<const double> highs, std::span<const double> lows, std::uint64_t period) {
+    const std::size_t size = highs.size();
+    AroonSeries result{missing_series(size), missing_series(size)};
+    const std::size_t span = aroon_window(period);
+    const auto highest = window::rolling_max_index(highs, span);
+    const auto lowest = window::rolling_min_index(lows, span);
+    const double factor = 100.0 / static_cast<double>(period);
+    const double length = static_cast<double>(period);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (highest[i] != window::no_index) result.up[i] = factor * (length - static_cast<double>(i - highest[i]));
+        if (lowest[i] != window::no_index) result.down[i] = factor * (length - static_cast<double>(i - lowest[i]));
+    }
+    return result;
+}
+
+Series aroon_oscillator(std::span<const double> highs, std::span<const double> lows, std::uint64_t period) {
+    const std::size_t span = aroon_window(period);
+    const auto highest = window::rolling_max_index(highs, span);
+    const auto lowest = window::rolling_min_index(lows, span);
+    const double factor = 100.0 / static_cast<double>(period);
+    Series result = missing_series(highs.size());
+    for (std::size_t i = 0; i < result.size(); ++i) {
+        if (highest[i] == window::no_index || lowest[i] == window::no_index) continue;
+        result[i] = factor * (static_cast<double>(highest[i]) - static_cast<double>(lowest[i]));
+    }
+    return result;
+}
+
+VortexSeries vortex(std::span<const double> highs, std::span<const double> lows, std::span<const double> closes,
+                    std::uint64_t period) {
+    const std::size_t size = closes.size();
+    Series plus_moves = missing_series(size);
+    Series minus_moves = missing_series(size);
+    for (std::size_t i = 1; i < size; ++i) {
+        plus_moves[i] = std::abs(highs[i] - lows[i - 1]);
+        minus_moves[i] = std::abs(lows[i] - highs[i - 1]);
+    }
+    const Series ranges = window::rolling_sum(window::true_range(highs, lows, closes), period);
+    return {window::combined_with(window::rolling_sum(plus_moves, period), ranges, ratio),
+            window::combined_with(window::rolling_sum(minus_moves, period), ranges, ratio)};
+}
+
+Series choppiness(std::span<const double> highs, std::span<const double> lows, std::span<const double> closes,
+                  std::uint64_t period) {
+    if (period < 2) return missing_series(closes.size());
+    const Series spans = window::combined_with(window::rolling_max(highs, period), window::rolling_min(lows, period),
+                                               [](double high, double low) { return high - low; });
+    const double scale = 100.0 / std::log10(static_cast<double>(period));
+    return window::combined_with(window::rolling_sum(window::true_range(highs, lows, closes), period), spans,
+                                 [&](double range, double span) {
+        const double value = scale * std::log10(ratio(range, span));
+        return std::isfinite(value) ? value : missing_value;
+    });
+}
+
+Series qstick(std::span<const double> opens, std::span<const double> closes, std::uint64_t period) {
+    return window::rolling_mean(window::combine(closes, opens, [](double close, double open) { return close - open; }),
+                                period);
+}
+
+Series linear_regression_slope(std::span<const double> closes, std::uint64_t period) {
+    return window::linear_regression(closes, period).slope;
+}
+
+}  // namespace mirovak::indicators

@@ -1,0 +1,59 @@
+#include "mirovak/indicators/volatility.hpp"
+
+#include <cmath>
+
+#include "mirovak/indicators/window/in_place.hpp"
+#include "mirovak/indicators/window/rolling_extreme.hpp"
+#include "mirovak/indicators/window/rolling_sum.hpp"
+#include "mirovak/indicators/window/rolling_variance.hpp"
+#include "mirovak/indicators/window/shift.hpp"
+#include "mirovak/indicators/window/smoothing.hpp"
+#include "mirovak/indicators/window/true_range.hpp"
+
+namespace mirovak::indicators {
+
+namespace {
+
+// a / b, NaN where b is 0 (no division by zero reaches a series).
+double ratio(double a, double b) noexcept { return b == 0.0 ? missing_value : a / b; }
+
+}  // namespace
+
+Series atr(std::span<const double> highs, std::span<const double> lows, std::span<const double> closes,
+           std::uint64_t period) {
+    return window::wilder(window::true_range(highs, lows, closes), period);
+}
+
+Series stddev(std::span<const double> closes, std::uint64_t period) {
+    return window::transformed(window::rolling_moments(closes, period).variance,
+                               [](double variance) { return std::sqrt(variance); });
+}
+
+Series historical_volatility(std::span<const double> closes, std::uint64_t period) {
+    if (period < 2) return missing_series(closes.size());
+    Series returns = missing_series(closes.size());
+    for (std::size_t i = 1; i < closes.size(); ++i) returns[i] = std::log(closes[i] / closes[i - 1]);
+    const double sample = static_cast<double>(period) / static_cast<double>(period - 1);
+    const double scale = 100.0 * std::sqrt(252.0);
+    return window::transformed(window::rolling_moments(returns, period).variance,
+                               [&](double variance) { return scale * std::sqrt(variance * sample); });
+}
+
+Series ulcer_index(std::span<const double> closes, std::uint64_t period) {
+    auto squared_drawdown = [](double high, double close) {
+        const double drawdown = ratio(100.0 * (close - high), high);
+        return drawdown * drawdown;
+    };
+    const Series squared = window::combined_with(window::rolling_max(closes, period), closes, squared_drawdown);
+    return window::transformed(window::rolling_mean(squared, period), [](double mean) { return std::sqrt(mean); });
+}
+
+Series mass_index(std::span<const double> highs, std::span<const double> lows) {
+    const Series single =
+        window::ema(window::combine(highs, lows, [](double high, double low) { return high - low; }), 9);
+    return window::rolling_sum(window::combined_with(window::ema(single, 9), single,
+                                                     [](double twice, double once) { return ratio(once, twice); }),
+                               25);
+}
+
+}  // namespace mirovak::indicators

@@ -58,7 +58,7 @@ ChartObject copy_of(ChartObject& self) {
 void register_chart_state(py::class_<ChartObject>& chart_class) {
     chart_class.def(py::pickle(&save_state, &load_state));
     chart_class.def("__copy__", &copy_of);
-    chart_class.def("__deepcopy__", [](ChartObject& self, py::handle) { return copy_of(self); });
+    chart_class.def("__deepcopy__", [](ChartObject& self, py::handle) { return copy_of(self); }, py::arg("memo") = py::none());
 }
 
 }  // namespace mirovak::python

@@ -2,6 +2,7 @@
 sequences whose length no memory holds, numbers whose conversion raises, and
 str subclasses that override their methods."""
 
+import inspect
 import subprocess
 import sys
 import textwrap
@@ -22,9 +23,18 @@ def instance_uses(cls):
     its methods (no arguments: the receiver is checked first), reads and
     writes of its properties."""
     for name, attribute in vars(cls).items():
-        if name in ("__init__", "__new__") or name.startswith("_pybind11") or isinstance(attribute, staticmethod):
+        # __setstate__ initialises an instance, as __init__ does.
+        if name in ("__init__", "__new__", "__setstate__") or name.startswith("_pybind11") or isinstance(
+            attribute, staticmethod
+        ):
             continue
-        if isinstance(attribute, property):
+        if inspect.isfunction(attribute):
+            # Pure-Python methods get their required arguments (a file name
+            # for save, which is never written) and fail in the native call.
+            required = [p for p in list(inspect.signature(attribute).parameters.values())[1:]
+                        if p.default is inspect.Parameter.empty]
+            yield name + "()", lambda obj, name=name, count=len(required): getattr(obj, name)(*["unused.svg"] * count)
+        elif isinstance(attribute, property):
             yield name, lambda obj, name=name: getattr(obj, name)
             if attribute.fset is not None:
                 yield name + "=", lambda obj, name=name: setattr(obj, name, "#fff")

@@ -34,7 +34,8 @@ def full_chart():
     for name, method in vars(mc.Chart).items():
         if name.startswith(("_", "render")) or name in ("bars", "overlay", "save") or not callable(method):
             continue
-        arguments = ["#336699" if "color" in p else 5 for p in list(inspect.signature(method).parameters)[1:]]
+        arguments = ["#336699" if "color" in p else True if p == "show" else 5
+                     for p in list(inspect.signature(method).parameters)[1:]]
         scratch = mc.Chart(10, 10)
         try:
             getattr(scratch, name)(*arguments)
@@ -133,6 +134,6 @@ def test_bad_states_raise(cls, state):
 
 def test_bad_pickle_bytes_raise():
     good = pickle.dumps(full_chart())
-    for bad in [good[: len(good) // 2], good.replace(b"mirovak-chart-state-1", b"mirovak-chart-state-9")]:
+    for bad in [good[: len(good) // 2], good.replace(b"mirovak-chart-state-2", b"mirovak-chart-state-9")]:
         with pytest.raises(Exception):
             pickle.loads(bad)

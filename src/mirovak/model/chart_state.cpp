@@ -13,7 +13,7 @@ namespace mirovak {
 namespace {
 
 // Changes whenever the layout below changes.
-constexpr std::string_view kMagic = "mirovak-chart-state-1";
+constexpr std::string_view kMagic = "mirovak-chart-state-2";
 
 // Each record type has a save overload and a load function; a variant
 // alternative without them fails to compile instead of being dropped.
@@ -93,6 +93,7 @@ void save_fields(ByteWriter& out, const LineVectorStyle& value) {
     save(out, value.color);
     save(out, value.width);
     save(out, value.dashed);
+    save(out, value.stepped);
 }
 void save_fields(ByteWriter& out, const SolidLineVectorStyle& value) {
     save(out, value.color);
@@ -118,6 +119,7 @@ void save_fields(ByteWriter& out, const CloudVectorStyle& value) {
     save(out, value.second_color);
     save(out, value.opacity);
     save(out, value.count);
+    save(out, value.fill_to);
 }
 void save_fields(ByteWriter&, const HiddenVectorStyle&) {}
 
@@ -151,6 +153,7 @@ VectorStyle load_style(ByteReader& in) {
             LineVectorStyle style{load_text(in)};
             style.width = load_f64(in);
             style.dashed = in.flag();
+            style.stepped = in.flag();
             return {style};
         }
         case 1: {
@@ -183,6 +186,7 @@ VectorStyle load_style(ByteReader& in) {
             style.second_color = load_text(in);
             style.opacity = load_f64(in);
             style.count = load_u64(in);
+            style.fill_to = load_text(in);
             return {style};
         }
         case 6: return {HiddenVectorStyle{}};
@@ -308,6 +312,7 @@ void save_theme(ByteWriter& out, const ThemeConfig& theme) {
         save(out, *text);
     }
     save(out, theme.show_grid);
+    save(out, theme.show_legend);
 }
 
 ThemeConfig load_theme(ByteReader& in) {
@@ -317,6 +322,7 @@ ThemeConfig load_theme(ByteReader& in) {
         *text = load_text(in);
     }
     theme.show_grid = in.flag();
+    theme.show_legend = in.flag();
     return theme;
 }
 

@@ -64,7 +64,7 @@ protected:
 // never copied when handed out.
 class StringSink final : public TextSink {
 public:
-    explicit StringSink(std::size_t expected_bytes = 0) { text_.reserve(expected_bytes); }
+    explicit StringSink(std::size_t expected_bytes = 0);
 
     // The text written so far as a string; later writes go on after it.
     const std::string& string();

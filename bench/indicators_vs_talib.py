@@ -140,6 +140,23 @@ def best_time(function, repeats):
     return best * 1000.0
 
 
+def drift_check(size=10_000_000, period=50, samples=300):
+    """Worst error of the carried window sums after `size` bars, relative to the
+    window's absolute sum, on values of mixed magnitude and sign (DPO's mean)."""
+    import math
+
+    rng = np.random.default_rng(7)
+    values = rng.uniform(-1.0, 1.0, size) * np.where(np.arange(size) % 7 == 0, 1e6, 1.0)
+    lag = period // 2 + 1
+    detrended = indicators.dpo(values, period)
+    worst = 0.0
+    for i in np.linspace(period, size - 1, samples).astype(int):
+        window = values[i - period + 1 : i + 1]
+        ours = (values[i - lag] - detrended[i]) * period
+        worst = max(worst, abs(ours - math.fsum(window)) / np.abs(window).sum())
+    return worst
+
+
 def main():
     size = int(sys.argv[1]) if len(sys.argv) > 1 else 1_000_000
     rng = np.random.default_rng(1)
@@ -177,6 +194,7 @@ def main():
         else:
             print(f"{name:<24}{ours:>10.2f}{charted:>10.2f}{'':>10}{'':>8}")
     print(f"{'total':<24}{totals[0]:>10.1f}{totals[1]:>10.1f}")
+    print(f"window sums after 10M bars: worst error {drift_check():.2e} of the window's absolute sum")
 
 
 if __name__ == "__main__":

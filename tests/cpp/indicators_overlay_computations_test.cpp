@@ -120,8 +120,13 @@ TEST(IndicatorsSessions, MedianSpacingDecidesAndDaysRoundDown) {
     // The spacing of timestamps at both ends of the range saturates instead of overflowing.
     EXPECT_FALSE(is_intraday(std::vector<std::int64_t>{std::numeric_limits<std::int64_t>::min(),
                                                        std::numeric_limits<std::int64_t>::max()}));
-    EXPECT_EQ(session_starts(std::vector<std::int64_t>{-hour, 0, hour, day + hour}),
-              (std::vector<std::size_t>{0, 1, 3}));
+    const std::vector<std::int64_t> times{-hour, 0, hour, day + hour};
+    std::vector<std::size_t> opening;
+    for (std::size_t i = 1; i < times.size(); ++i) {
+        if (opens_session(times, i, is_intraday(times))) opening.push_back(i);
+    }
+    EXPECT_EQ(opening, (std::vector<std::size_t>{1, 3}));
+    EXPECT_TRUE(opens_session(std::vector<std::int64_t>{0, 60}, 1, false));
 }
 
 TEST(IndicatorsPivotPoints, IntradayBarsUseThePreviousUtcDayFlat) {

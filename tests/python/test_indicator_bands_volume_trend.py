@@ -94,6 +94,21 @@ def test_sessions_come_from_the_timestamps():
         indicators.vwap(high, low, close, volume, timestamp[:-1])
 
 
+# Every function of this group with the parameters a chart method is called with.
+CALLS = {
+    "bollinger_filled": {"period": 20}, "keltner": {"period": 20}, "donchian": {"period": 20},
+    "envelopes": {"period": 20, "percent": 2.5}, "atr_bands": {"period": 14, "multiplier": 2.0},
+    "price_channel": {"period": 20}, "supertrend": {"period": 10, "multiplier": 3.0}, "zigzag": {"deviation": 5.0},
+    "psar": {}, "ichimoku": {}, "pivot_points": {}, "chande_kroll_stop": {}, "obv": {}, "ad_line": {}, "vpt": {},
+    "nvi": {}, "pvi": {}, "vwap": {}, "chaikin_oscillator": {}, "cmf": {"period": 20}, "mfi": {"period": 14},
+    "eom": {"period": 14}, "force_index": {"period": 13}, "adx": {"period": 14}, "aroon": {"period": 25},
+    "aroon_oscillator": {"period": 25}, "vortex": {"period": 14}, "choppiness": {"period": 14},
+    "qstick": {"period": 10}, "linear_regression_slope": {"period": 14}, "atr": {"period": 14},
+    "stddev": {"period": 20}, "historical_volatility": {"period": 20}, "ulcer_index": {"period": 14},
+    "mass_index": {},
+}
+
+
 def test_chart_methods_store_what_the_functions_compute():
     if not hasattr(mc.Chart, "indicators"):
         pytest.skip("Chart.indicators() is not there yet")
@@ -102,14 +117,13 @@ def test_chart_methods_store_what_the_functions_compute():
     chart = mc.Chart(800, 600)
     chart.bars([mc.Bar(int(timestamp[i]), *(bars[k][i] for k in ("open", "high", "low", "close", "volume")))
                 for i in range(300)])
-    chart.vwap()
-    chart.pivot_points()
-    chart.supertrend(10, 3.0)
-    chart.ichimoku()
+    for name, parameters in CALLS.items():
+        getattr(chart, name)(**parameters)
     columns = {**bars, "timestamp": timestamp}
-    expected = [call("vwap", columns), call("pivot_points", columns),
-                call("supertrend", columns, period=10, multiplier=3.0), call("ichimoku", columns)]
-    for entry, arrays in zip(chart.indicators(), expected):
-        assert len(entry["vectors"]) == len(arrays)
+    stored = chart.indicators()
+    assert len(stored) == len(CALLS)
+    for entry, (name, parameters) in zip(stored, CALLS.items()):
+        arrays = call(name, columns, **parameters)
+        assert len(entry["vectors"]) == len(arrays), name
         for vector, array in zip(entry["vectors"], arrays):
-            assert vector["values"].tobytes() == array.tobytes()
+            assert vector["values"].tobytes() == array.tobytes(), f"{name} {vector['name']}"

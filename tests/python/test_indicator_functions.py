@@ -69,7 +69,8 @@ def test_period_zero_gives_nan_and_huge_periods_do_not_fail():
     bars = walk(50)
     assert np.isnan(indicators.wma(bars["close"], 0)).all()
     assert np.isnan(indicators.stochastic(bars["high"], bars["low"], bars["close"], 0, 0).k).all()
-    assert np.isnan(indicators.kama(bars["close"], 2**64 - 1)).all()
+    for function in ("kama", "hma", "trima", "zlema", "dpo", "wma", "linear_regression", "cmo", "trix"):
+        assert np.isnan(getattr(indicators, function)(bars["close"], 2**64 - 1)).all(), function
 
 
 @pytest.mark.parametrize(

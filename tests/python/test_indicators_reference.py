@@ -124,11 +124,7 @@ def test_matches_reference(row, name):
 def test_every_computing_function_has_a_reference_row():
     functions = {name for name in dir(indicators) if not name.startswith("_") and callable(getattr(indicators, name))}
     functions = {name for name in functions if not name[0].isupper()}
-    assert functions <= {row.function for row in ROWS} | MISSING_ROWS
-
-
-# Functions whose rows are still to be written by their owners.
-MISSING_ROWS = set()
+    assert functions <= {row.function for row in ROWS}
 
 
 def series_of(*values):

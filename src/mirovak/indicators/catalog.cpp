@@ -28,20 +28,9 @@ constexpr Computation computed(ColumnSet columns, ComputeFunction function) { re
 
 // The chart's first computing methods: nothing is added for period 0 or
 // without bars.
-constexpr Computation computed_unless_empty(ComputeFunction function) {
-    return {column::close, function, true};
-}
-
-Lines compute_sma(const PriceColumns& prices, Arguments arguments) {
-    return {sma(prices.closes, period_of(arguments))};
-}
-
-Lines compute_ema(const PriceColumns& prices, Arguments arguments) {
-    return {calculate_ema(prices.closes, period_of(arguments))};
-}
-
-Lines compute_rsi(const PriceColumns& prices, Arguments arguments) {
-    return {rsi(prices.closes, period_of(arguments))};
+constexpr Computation unless_empty(Computation computation) {
+    computation.skipped_when_empty = true;
+    return computation;
 }
 
 Lines macd_lines(MacdSeries lines) {
@@ -212,9 +201,9 @@ std::vector<IndicatorDefinition> make_catalog() {
     return {
         // Moving averages.
         moving_average("sma", "Simple Moving Average", "sma_{period}", "SMA {period}", "SMA", 1.0,
-                       computed_unless_empty(compute_sma)),
+                       unless_empty(from_closes<sma>())),
         moving_average("ema", "Exponential Moving Average", "ema_{period}", "EMA {period}", "EMA", 1.0,
-                       computed_unless_empty(compute_ema)),
+                       unless_empty(from_closes<calculate_ema>())),
         moving_average("wma", "Weighted Moving Average", "wma_{period}", "WMA {period}", "WMA", 1.0,
                        from_closes<wma>()),
         moving_average("dema", "Double Exponential Moving Average", "dema_{period}", "DEMA {period}", "DEMA", 1.0,
@@ -239,10 +228,10 @@ std::vector<IndicatorDefinition> make_catalog() {
                  fixed_range(0, 100),
                  {thin_solid_level(70, "#ef535060").with_label("Overbought"),
                   thin_solid_level(30, "#26a69a60").with_label("Oversold"), thin_solid_level(50, "#787b8640")},
-                 {line("RSI", "#9C27B0")}, computed_unless_empty(compute_rsi)),
+                 {line("RSI", "#9C27B0")}, unless_empty(from_closes<rsi>())),
         pane_row("macd", "MACD", {integer("fast"), integer("slow"), integer("signal")}, "macd_{fast}_{slow}",
                  "MACD ({fast},{slow},{signal})", 0.2, symmetric_range, {zero_level()}, macd_vectors(),
-                 computed_unless_empty(compute_macd)),
+                 unless_empty(computed(close_only, compute_macd))),
         pane_row("macd_default", "MACD with default settings (12, 26, 9)", none, "macd", "MACD (12,26,9)", 0.2,
                  symmetric_range, {zero_level()}, macd_vectors(),
                  computed(close_only, compute_macd_default)),
@@ -383,7 +372,7 @@ std::vector<IndicatorDefinition> make_catalog() {
         overlay_row("bollinger", "Bollinger Bands", {integer("period"), real("multiplier")}, "bb_{period}",
                     "BB {period}",
                     {line("Middle", "#2196F3"), line("Upper", "#2196F380"), line("Lower", "#2196F380")},
-                    computed_unless_empty(compute_bollinger)),
+                    unless_empty(computed(close_only, compute_bollinger))),
         overlay_row("bollinger_filled", "Bollinger Bands with filled cloud", period, "bb_filled_{period}",
                     "BB {period}",
                     {line("Middle", "#2196F3"), cloud("Upper", "#2196F320", "#2196F320", "Lower"),

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "mirovak/indicators/moving_average.hpp"
+#include "mirovak/indicators/ratio.hpp"
 #include "mirovak/indicators/window/rolling_sum.hpp"
 #include "mirovak/indicators/window/shift.hpp"
 #include "mirovak/indicators/window/smoothing.hpp"
@@ -101,6 +102,9 @@ namespace {
 
 using window::combine;
 
+// 100 (now / then - 1), missing where `then` is 0.
+double percent_change(double now, double then) { return then == 0.0 ? missing_value : (now / then - 1.0) * 100.0; }
+
 // result[i] = operation(c[i], c[i - p]) from i = p.
 template <typename Operation>
 Series against_earlier(std::span<const double> closes, std::uint64_t period, Operation operation) {
@@ -110,20 +114,12 @@ Series against_earlier(std::span<const double> closes, std::uint64_t period, Ope
     return result;
 }
 
-// a / b where b is not 0, else NaN.
-double ratio(double a, double b) { return b == 0.0 ? missing_value : a / b; }
-
-Series changes(std::span<const double> closes) {
-    Series result = missing_series(closes.size());
-    for (std::size_t i = 1; i < closes.size(); ++i) result[i] = closes[i] - closes[i - 1];
-    return result;
-}
 
 }  // namespace
 
 Series roc(std::span<const double> closes, std::uint64_t period) {
     return against_earlier(closes, period, [](double now, double then) {
-        return then == 0.0 ? missing_value : (now / then - 1.0) * 100.0;
+        return percent_change(now, then);
     });
 }
 
@@ -132,10 +128,16 @@ Series momentum(std::span<const double> closes, std::uint64_t period) {
 }
 
 Series cmo(std::span<const double> closes, std::uint64_t period) {
-    const Series delta = changes(closes);
-    const Series ups = window::rolling_sum(window::transform(delta, [](double d) { return d > 0.0 ? d : d * 0.0; }), period);
-    const Series downs = window::rolling_sum(window::transform(delta, [](double d) { return d < 0.0 ? -d : d * 0.0; }), period);
-    return combine(ups, downs, [](double up, double down) { return ratio(100.0 * (up - down), up + down); });
+    window::RollingSumStage ups(period, closes.size()), downs(period, closes.size());
+    Series result = reserved_series(closes.size());
+    for (std::size_t i = 0; i < closes.size(); ++i) {
+        const double delta = i == 0 ? missing_value : closes[i] - closes[i - 1];
+        // A missing change stays missing in both sums.
+        const double up = ups.push(delta > 0.0 ? delta : delta * 0.0);
+        const double down = downs.push(delta < 0.0 ? -delta : delta * 0.0);
+        result.push_back(ratio(100.0 * (up - down), up + down));
+    }
+    return result;
 }
 
 Lines tsi(std::span<const double> closes, std::uint64_t r, std::uint64_t s, std::uint64_t signal_period) {
@@ -158,7 +160,7 @@ Lines trix(std::span<const double> closes, std::uint64_t period) {
     double previous = missing_value;
     for (double close : closes) {
         const double triple = third.push(second.push(first.push(close)));
-        const double line = previous == 0.0 ? missing_value : (triple / previous - 1.0) * 100.0;
+        const double line = percent_change(triple, previous);
         previous = triple;
         result[0].push_back(line);
         result[1].push_back(signal_stage.push(line));
@@ -168,17 +170,29 @@ Lines trix(std::span<const double> closes, std::uint64_t period) {
 
 Lines kst(std::span<const double> closes) {
     struct Part {
-        std::uint64_t roc_period, average_period;
+        std::size_t roc_period, average_period;
         double weight;
     };
     constexpr Part parts[] = {{10, 10, 1.0}, {15, 10, 2.0}, {20, 10, 3.0}, {30, 15, 4.0}};
-    Series line = new_series(closes.size());
-    for (const Part& part : parts) {
-        const Series average = window::rolling_mean(roc(closes, part.roc_period), part.average_period);
-        for (std::size_t i = 0; i < line.size(); ++i) line[i] += part.weight * average[i];
+    const std::size_t size = closes.size();
+    std::vector<window::RollingSumStage> averages;
+    for (const Part& part : parts) averages.emplace_back(part.average_period, size);
+    window::RollingSumStage signal_sum(9, size);
+    Lines result{reserved_series(size), reserved_series(size)};
+    for (std::size_t i = 0; i < size; ++i) {
+        double line = 0.0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const Part& part = parts[k];
+            double change = missing_value;
+            if (i >= part.roc_period) {
+                change = percent_change(closes[i], closes[i - part.roc_period]);
+            }
+            line += part.weight * (averages[k].push(change) / static_cast<double>(part.average_period));
+        }
+        result[0].push_back(line);
+        result[1].push_back(signal_sum.push(line) / 9.0);
     }
-    Series signal = window::rolling_mean(line, 9);
-    return {std::move(line), std::move(signal)};
+    return result;
 }
 
 Series coppock_curve(std::span<const double> closes) {

@@ -47,7 +47,13 @@ Series tema(std::span<const double> closes, std::uint64_t period) {
 Series trima(std::span<const double> closes, std::uint64_t period) {
     const std::uint64_t inner = period % 2 == 1 ? (period + 1) / 2 : period / 2;
     const std::uint64_t outer = period % 2 == 1 ? inner : inner + 1;
-    return window::rolling_mean(window::rolling_mean(closes, inner), outer);
+    window::RollingSumStage first(inner, closes.size()), second(outer, closes.size());
+    Series result = reserved_series(closes.size());
+    for (double close : closes) {
+        const double mean = first.push(close) / static_cast<double>(inner);
+        result.push_back(second.push(mean) / static_cast<double>(outer));
+    }
+    return result;
 }
 
 Series zlema(std::span<const double> closes, std::uint64_t period) {
@@ -58,10 +64,11 @@ Series zlema(std::span<const double> closes, std::uint64_t period) {
 }
 
 Series hma(std::span<const double> closes, std::uint64_t period) {
-    if (period == 0) return missing_series(closes.size());
+    if (period == 0 || period > closes.size()) return missing_series(closes.size());
+    // floor(sqrt(period)), the checks written as divisions so that no square overflows.
     auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(period)));
-    while (root * root > period) --root;
-    while ((root + 1) * (root + 1) <= period) ++root;
+    while (root > 1 && root > period / root) --root;
+    while (root + 1 <= period / (root + 1)) ++root;
     const Series half = window::wma(closes, std::max<std::uint64_t>(period / 2, 1));
     const Series full = window::wma(closes, period);
     return window::wma(combine(half, full, [](double h, double f) { return 2.0 * h - f; }), root);
@@ -71,17 +78,17 @@ Series kama(std::span<const double> closes, std::uint64_t period) {
     const std::size_t size = closes.size();
     Series result = missing_series(size);
     if (period == 0 || size <= period) return result;
-    Series changes = missing_series(size);
-    for (std::size_t i = 1; i < size; ++i) changes[i] = std::abs(closes[i] - closes[i - 1]);
-    const Series volatility = window::rolling_sum(changes, period);
+    window::RollingSumStage volatility(period, size);
     const double slowest = 2.0 / 31.0;
     const double span = 2.0 / 3.0 - slowest;
+    for (std::size_t i = 1; i < period; ++i) volatility.push(std::abs(closes[i] - closes[i - 1]));
     double average = closes[period - 1];
     for (std::size_t i = period; i < size; ++i) {
+        const double path = volatility.push(std::abs(closes[i] - closes[i - 1]));
         const double direction = std::abs(closes[i] - closes[i - period]);
         // Efficiency ratio; a flat window moves at the fastest rate, as the
         // ratio's limit for a straight line.
-        const double efficiency = volatility[i] <= direction ? 1.0 : direction / volatility[i];
+        const double efficiency = path <= direction ? 1.0 : direction / path;
         double constant = efficiency * span + slowest;
         constant *= constant;
         average = (closes[i] - average) * constant + average;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "mirovak/indicators/momentum.hpp"
+#include "mirovak/indicators/ratio.hpp"
 #include "mirovak/indicators/window/rolling_extreme.hpp"
 #include "mirovak/indicators/window/rolling_sum.hpp"
 #include "mirovak/indicators/window/shift.hpp"
@@ -32,6 +33,17 @@ Series symmetric_weighted(std::span<const double> values) {
         result[i] = (values[i] + 2.0 * values[i - 1] + 2.0 * values[i - 2] + values[i - 3]) / 6.0;
     }
     return result;
+}
+
+// How many of the 100 values from `first` lie below `value`. Counted in four
+// lanes of whole numbers (exact in doubles), which the compiler turns into
+// vector compares.
+double count_below(const double* first, double value) {
+    double lanes[4] = {0.0, 0.0, 0.0, 0.0};
+    for (std::size_t j = 0; j < 100; j += 4) {
+        for (std::size_t k = 0; k < 4; ++k) lanes[k] += first[j + k] < value ? 1.0 : 0.0;
+    }
+    return (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
 }
 
 // One stage of the trend cycle: %K over 10 bars (the previous %K where the
@@ -123,20 +135,30 @@ Lines fisher_transform(std::span<const double> highs, std::span<const double> lo
 Series ultimate_oscillator(std::span<const double> highs, std::span<const double> lows,
                            std::span<const double> closes) {
     const std::size_t size = closes.size();
-    Series buying = missing_series(size);
-    Series range = missing_series(size);
-    for (std::size_t i = 1; i < size; ++i) {
-        const double floor = std::min(lows[i], closes[i - 1]);
-        buying[i] = closes[i] - floor;
-        range[i] = std::max(highs[i], closes[i - 1]) - floor;
+    constexpr std::size_t periods[] = {7, 14, 28};
+    std::vector<window::RollingSumStage> buying, ranges;
+    for (std::size_t period : periods) {
+        buying.emplace_back(period, size);
+        ranges.emplace_back(period, size);
     }
-    auto average = [&](std::uint64_t period) {
-        return combine(window::rolling_sum(buying, period), window::rolling_sum(range, period),
-                       [](double b, double r) { return r == 0.0 ? missing_value : b / r; });
-    };
-    const Series a7 = average(7), a14 = average(14), a28 = average(28);
-    Series result = new_series(size);
-    for (std::size_t i = 0; i < size; ++i) result[i] = 100.0 * ((4.0 * a7[i]) + (2.0 * a14[i]) + a28[i]) / 7.0;
+    Series result = reserved_series(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        // Buying pressure and true range; the first bar has no previous close.
+        double pressure = missing_value;
+        double range = missing_value;
+        if (i > 0) {
+            const double floor = std::min(lows[i], closes[i - 1]);
+            pressure = closes[i] - floor;
+            range = std::max(highs[i], closes[i - 1]) - floor;
+        }
+        double average[3];
+        for (std::size_t k = 0; k < 3; ++k) {
+            const double total = ranges[k].push(range);
+            const double bought = buying[k].push(pressure);
+            average[k] = ratio(bought, total);
+        }
+        result.push_back(100.0 * ((4.0 * average[0]) + (2.0 * average[1]) + average[2]) / 7.0);
+    }
     return result;
 }
 
@@ -159,9 +181,8 @@ Series connors_rsi(std::span<const double> closes) {
     Series result = missing_series(size);
     for (std::size_t i = rank_window + 1; i < size; ++i) {
         const double current = returns[i];
-        std::size_t smaller = 0;
-        for (std::size_t j = i - rank_window; j < i; ++j) smaller += returns[j] < current ? 1 : 0;
-        const double rank = std::isnan(current) ? missing_value : 100.0 * static_cast<double>(smaller) / rank_window;
+        const double rank = std::isnan(current) ? missing_value
+                                                : 100.0 * count_below(&returns[i - rank_window], current) / rank_window;
         result[i] = (price_strength[i] + streak_strength[i] + rank) / 3.0;
     }
     return result;
@@ -178,7 +199,7 @@ Lines rvi(std::span<const double> opens, std::span<const double> highs, std::spa
     const Series body = symmetric_weighted(combine(closes, opens, [](double c, double o) { return c - o; }));
     const Series range = symmetric_weighted(combine(highs, lows, [](double h, double l) { return h - l; }));
     Series index = combine(window::rolling_sum(body, period), window::rolling_sum(range, period),
-                           [](double b, double r) { return r == 0.0 ? missing_value : b / r; });
+                           [](double b, double r) { return ratio(b, r); });
     Series signal = symmetric_weighted(index);
     return {std::move(index), std::move(signal)};
 }

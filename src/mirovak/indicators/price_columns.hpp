@@ -41,19 +41,24 @@ struct PriceColumns {
 class BarColumns {
 public:
     BarColumns(std::span<const Bar> bars, ColumnSet wanted) : count_(bars.size()) {
-        auto take = [&](ColumnSet flag, std::vector<double>& column, auto field) {
-            if ((wanted & flag) == 0) return;
-            column = reserved_series(bars.size());
-            for (const Bar& bar : bars) column.push_back(bar.*field);
+        auto prepare = [&](ColumnSet flag, std::vector<double>& column) {
+            if ((wanted & flag) != 0) column = reserved_series(bars.size());
         };
-        take(column::open, opens_, &Bar::open);
-        take(column::high, highs_, &Bar::high);
-        take(column::low, lows_, &Bar::low);
-        take(column::close, closes_, &Bar::close);
-        take(column::volume, volumes_, &Bar::volume);
-        if ((wanted & column::timestamp) != 0) {
-            timestamps_.resize(bars.size());
-            for (std::size_t i = 0; i < bars.size(); ++i) timestamps_[i] = bars[i].timestamp;
+        prepare(column::open, opens_);
+        prepare(column::high, highs_);
+        prepare(column::low, lows_);
+        prepare(column::close, closes_);
+        prepare(column::volume, volumes_);
+        if ((wanted & column::timestamp) != 0) timestamps_.reserve(bars.size());
+        // One pass over the bars, however many columns: the bars are the
+        // larger part of the memory read.
+        for (const Bar& bar : bars) {
+            if ((wanted & column::open) != 0) opens_.push_back(bar.open);
+            if ((wanted & column::high) != 0) highs_.push_back(bar.high);
+            if ((wanted & column::low) != 0) lows_.push_back(bar.low);
+            if ((wanted & column::close) != 0) closes_.push_back(bar.close);
+            if ((wanted & column::volume) != 0) volumes_.push_back(bar.volume);
+            if ((wanted & column::timestamp) != 0) timestamps_.push_back(bar.timestamp);
         }
     }
     BarColumns(const BarColumns&) = delete;

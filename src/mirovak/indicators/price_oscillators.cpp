@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mirovak/indicators/ratio.hpp"
 #include "mirovak/indicators/window/rolling_sum.hpp"
 #include "mirovak/indicators/window/shift.hpp"
 #include "mirovak/indicators/window/smoothing.hpp"
@@ -11,13 +12,30 @@ namespace mirovak::indicators {
 
 using window::combine;
 
+namespace {
+
+// SMA 5 - SMA 34 of the median price, less its own SMA 5 for the accelerator.
+Series accelerator_and_awesome(std::span<const double> highs, std::span<const double> lows, bool accelerator) {
+    const std::size_t size = highs.size();
+    window::RollingSumStage fast(5, size), slow(34, size), smooth(5, size);
+    Series result = reserved_series(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        const double middle = (highs[i] + lows[i]) / 2.0;
+        const double awesome = fast.push(middle) / 5.0 - slow.push(middle) / 34.0;
+        result.push_back(accelerator ? awesome - smooth.push(awesome) / 5.0 : awesome);
+    }
+    return result;
+}
+
+}  // namespace
+
 Series pgo(std::span<const double> highs, std::span<const double> lows, std::span<const double> closes,
            std::uint64_t period) {
     const Series average = window::rolling_mean(closes, period);
     const Series range = window::ema(window::true_range(highs, lows, closes), period);
     Series result = new_series(closes.size());
     for (std::size_t i = 0; i < closes.size(); ++i) {
-        result[i] = range[i] == 0.0 ? missing_value : (closes[i] - average[i]) / range[i];
+        result[i] = ratio(closes[i] - average[i], range[i]);
     }
     return result;
 }
@@ -37,14 +55,11 @@ Lines elder_ray(std::span<const double> highs, std::span<const double> lows, std
 }
 
 Series awesome_oscillator(std::span<const double> highs, std::span<const double> lows) {
-    const Series middle = combine(highs, lows, [](double h, double l) { return (h + l) / 2.0; });
-    return combine(window::rolling_mean(middle, 5), window::rolling_mean(middle, 34),
-                   [](double fast, double slow) { return fast - slow; });
+    return accelerator_and_awesome(highs, lows, false);
 }
 
 Series accelerator_oscillator(std::span<const double> highs, std::span<const double> lows) {
-    const Series awesome = awesome_oscillator(highs, lows);
-    return combine(awesome, window::rolling_mean(awesome, 5), [](double value, double mean) { return value - mean; });
+    return accelerator_and_awesome(highs, lows, true);
 }
 
 Series balance_of_power(std::span<const double> opens, std::span<const double> highs,

@@ -1,6 +1,5 @@
 #include "mirovak/indicators/sessions.hpp"
 
-#include <algorithm>
 #include <limits>
 
 namespace mirovak::indicators {
@@ -18,24 +17,13 @@ std::int64_t spacing(std::int64_t a, std::int64_t b) noexcept {
 
 bool is_intraday(std::span<const std::int64_t> timestamps) {
     if (timestamps.size() < 2) return false;
-    std::vector<std::int64_t> spacings;
-    spacings.reserve(timestamps.size() - 1);
-    for (std::size_t i = 1; i < timestamps.size(); ++i) spacings.push_back(spacing(timestamps[i - 1], timestamps[i]));
-    // The lower median; nth_element keeps this O(n).
-    const auto middle = spacings.begin() + static_cast<std::ptrdiff_t>((spacings.size() - 1) / 2);
-    std::nth_element(spacings.begin(), middle, spacings.end());
-    return *middle < seconds_per_day;
-}
-
-std::vector<std::size_t> session_starts(std::span<const std::int64_t> timestamps) {
-    std::vector<std::size_t> starts;
-    if (timestamps.empty()) return starts;
-    starts.push_back(0);
-    const bool by_day = is_intraday(timestamps);
+    // The lower median of the m spacings is under a day exactly when more
+    // than (m - 1) / 2 of them are: a count, without sorting.
+    std::size_t shorter = 0;
     for (std::size_t i = 1; i < timestamps.size(); ++i) {
-        if (!by_day || utc_day(timestamps[i]) != utc_day(timestamps[i - 1])) starts.push_back(i);
+        shorter += spacing(timestamps[i - 1], timestamps[i]) < seconds_per_day ? 1 : 0;
     }
-    return starts;
+    return shorter > (timestamps.size() - 2) / 2;
 }
 
 }  // namespace mirovak::indicators

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <vector>
 
 namespace mirovak::indicators {
 
@@ -21,9 +20,10 @@ constexpr std::int64_t utc_day(std::int64_t timestamp) noexcept {
 // Fewer than two bars have no spacing and count as daily.
 bool is_intraday(std::span<const std::int64_t> timestamps);
 
-// The first bar index of each session, ascending, starting with 0 (empty for
-// no bars): a new session starts where the UTC day changes for intraday bars,
-// at every bar otherwise.
-std::vector<std::size_t> session_starts(std::span<const std::int64_t> timestamps);
+// Whether bar i > 0 opens a new session: where the UTC day changes for
+// intraday bars, at every bar otherwise.
+inline bool opens_session(std::span<const std::int64_t> timestamps, std::size_t i, bool intraday) noexcept {
+    return !intraday || utc_day(timestamps[i]) != utc_day(timestamps[i - 1]);
+}
 
 }  // namespace mirovak::indicators

@@ -3,18 +3,16 @@
 #include <cmath>
 #include <limits>
 
+#include "mirovak/indicators/ratio.hpp"
 #include "mirovak/indicators/window/in_place.hpp"
 #include "mirovak/indicators/window/rolling_extreme.hpp"
 #include "mirovak/indicators/window/rolling_sum.hpp"
-#include "mirovak/indicators/window/shift.hpp"
 #include "mirovak/indicators/window/true_range.hpp"
 #include "mirovak/indicators/window/weighted_window.hpp"
 
 namespace mirovak::indicators {
 
 namespace {
-
-double ratio(double a, double b) noexcept { return b == 0.0 ? missing_value : a / b; }
 
 struct DirectionalMove {
     double plus = 0.0;
@@ -44,7 +42,6 @@ DirectionalSeries adx(std::span<const double> highs, std::span<const double> low
     const std::size_t size = closes.size();
     DirectionalSeries result{missing_series(size), missing_series(size), missing_series(size)};
     if (period == 0 || size <= period) return result;
-    const Series ranges = window::true_range(highs, lows, closes);
     const double divisor = static_cast<double>(period);
     double plus_sum = 0.0;
     double minus_sum = 0.0;
@@ -53,7 +50,7 @@ DirectionalSeries adx(std::span<const double> highs, std::span<const double> low
         const DirectionalMove move = directional_move(highs, lows, i);
         plus_sum += move.plus;
         minus_sum += move.minus;
-        range_sum += ranges[i];
+        range_sum += window::true_range_at(highs, lows, closes, i);
     }
     double dx_sum = 0.0;
     double average = 0.0;
@@ -66,7 +63,7 @@ DirectionalSeries adx(std::span<const double> highs, std::span<const double> low
         const DirectionalMove move = directional_move(highs, lows, i);
         plus_sum = plus_sum * keep + move.plus;
         minus_sum = minus_sum * keep + move.minus;
-        range_sum = range_sum * keep + ranges[i];
+        range_sum = range_sum * keep + window::true_range_at(highs, lows, closes, i);
         const double plus = 100.0 * ratio(plus_sum, range_sum);
         const double minus = 100.0 * ratio(minus_sum, range_sum);
         result.plus_di[i] = plus;
@@ -118,33 +115,44 @@ Series aroon_oscillator(std::span<const double> highs, std::span<const double> l
 VortexSeries vortex(std::span<const double> highs, std::span<const double> lows, std::span<const double> closes,
                     std::uint64_t period) {
     const std::size_t size = closes.size();
-    Series plus_moves = missing_series(size);
-    Series minus_moves = missing_series(size);
+    VortexSeries result{missing_series(size), missing_series(size)};
+    // Moves and true ranges start at bar 1.
+    const std::size_t moves = size > 0 ? size - 1 : 0;
+    window::RollingSumStage plus(period, moves);
+    window::RollingSumStage minus(period, moves);
+    window::RollingSumStage ranges(period, moves);
     for (std::size_t i = 1; i < size; ++i) {
-        plus_moves[i] = std::abs(highs[i] - lows[i - 1]);
-        minus_moves[i] = std::abs(lows[i] - highs[i - 1]);
+        const double range = ranges.push(window::true_range_at(highs, lows, closes, i));
+        result.plus[i] = ratio(plus.push(std::abs(highs[i] - lows[i - 1])), range);
+        result.minus[i] = ratio(minus.push(std::abs(lows[i] - highs[i - 1])), range);
     }
-    const Series ranges = window::rolling_sum(window::true_range(highs, lows, closes), period);
-    return {window::combined_with(window::rolling_sum(plus_moves, period), ranges, ratio),
-            window::combined_with(window::rolling_sum(minus_moves, period), ranges, ratio)};
+    return result;
 }
 
 Series choppiness(std::span<const double> highs, std::span<const double> lows, std::span<const double> closes,
                   std::uint64_t period) {
     if (period < 2) return missing_series(closes.size());
-    const Series spans = window::combined_with(window::rolling_max(highs, period), window::rolling_min(lows, period),
-                                               [](double high, double low) { return high - low; });
+    const std::size_t size = closes.size();
+    Series result = window::combined_with(window::rolling_max(highs, period), window::rolling_min(lows, period),
+                                          [](double high, double low) { return high - low; });
     const double scale = 100.0 / std::log10(static_cast<double>(period));
-    return window::combined_with(window::rolling_sum(window::true_range(highs, lows, closes), period), spans,
-                                 [&](double range, double span) {
-        const double value = scale * std::log10(ratio(range, span));
-        return std::isfinite(value) ? value : missing_value;
-    });
+    // True ranges start at bar 1.
+    window::RollingSumStage ranges(period, size > 0 ? size - 1 : 0);
+    if (size > 0) result[0] = missing_value;
+    for (std::size_t i = 1; i < size; ++i) {
+        const double range = ranges.push(window::true_range_at(highs, lows, closes, i));
+        const double value = scale * std::log10(ratio(range, result[i]));
+        result[i] = std::isfinite(value) ? value : missing_value;
+    }
+    return result;
 }
 
 Series qstick(std::span<const double> opens, std::span<const double> closes, std::uint64_t period) {
-    return window::rolling_mean(window::combine(closes, opens, [](double close, double open) { return close - open; }),
-                                period);
+    Series result = missing_series(closes.size());
+    window::RollingSumStage sum(period, closes.size());
+    const double divisor = static_cast<double>(period);
+    for (std::size_t i = 0; i < closes.size(); ++i) result[i] = sum.push(closes[i] - opens[i]) / divisor;
+    return result;
 }
 
 Series linear_regression_slope(std::span<const double> closes, std::uint64_t period) {

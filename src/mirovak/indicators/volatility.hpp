@@ -10,7 +10,8 @@
 namespace mirovak::indicators {
 
 // Wilder's smoothing of the true range, seeded with the mean of the true
-// ranges of bars 1..period (bar 0 has none): first value at `period`.
+// ranges of bars 1..period (bar 0 has none): first value at `period`. A NaN
+// true range after the seed stays NaN from there on.
 Series atr(std::span<const double> highs, std::span<const double> lows, std::span<const double> closes,
            std::uint64_t period);
 

@@ -15,7 +15,7 @@ Series vwap(std::span<const double> highs, std::span<const double> lows, std::sp
     window::CompensatedSum traded;
     window::CompensatedSum volume;
     for (std::size_t i = 0; i < size; ++i) {
-        if (daily_reset && i > 0 && utc_day(timestamps[i]) != utc_day(timestamps[i - 1])) {
+        if (daily_reset && i > 0 && opens_session(timestamps, i, true)) {
             traded.reset();
             volume.reset();
         }

@@ -465,6 +465,14 @@ class Chart:
     def xabcd_pattern(self, points: Points) -> None:
         """XABCD Pattern"""
 
+    # Drawings as a whole.
+    def draw(self, type_id: str, points: Points, *, pane: Optional[int] = None, **options: Any) -> None:
+        """Place a drawing tool of any registered type (see the docstring for the options)."""
+    def drawings_json(self) -> str:
+        """All drawings as a JSON array of the tools' JSON"""
+    def load_drawings(self, text: str) -> None:
+        """Append the drawings of a JSON array (as drawings_json writes)"""
+
 class Viewport:
     def __init__(self, width: float, height: float) -> None: ...
     @property

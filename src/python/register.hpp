@@ -24,5 +24,6 @@ void register_indicator_methods(pybind11::class_<ChartObject>& chart_class);
 void register_drawing_tool_methods(pybind11::class_<ChartObject>& chart_class);
 void register_indicator_view(pybind11::class_<ChartObject>& chart_class);
 void register_chart_state(pybind11::class_<ChartObject>& chart_class);
+void register_drawing_api_methods(pybind11::class_<ChartObject>& chart_class);
 
 }  // namespace mirovak::python

@@ -223,6 +223,7 @@ void register_chart(py::module_& module) {
     register_indicator_methods(cls);
     register_indicator_view(cls);
     register_drawing_tool_methods(cls);
+    register_drawing_api_methods(cls);
     register_chart_state(cls);
 }
 

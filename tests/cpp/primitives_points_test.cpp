@@ -36,7 +36,7 @@ public:
     ForkTool() : PrimitiveBase(factory_data("#abc", 2.0)) {}
     void render(RenderContext&, bool) const override {}
     std::optional<TextAnchor> text_anchor(const RenderContext&) const override { return {}; }
-    void write_fields(JsonFields& out) const { out.field("level_configs", level_list); }
+    void visit_fields(FieldVisitor& out) { out.field("level_configs", level_list); }
 };
 
 // Bare ratios exposed as level records.
@@ -52,7 +52,7 @@ public:
     RatioTool() : PrimitiveBase(factory_data("#abc", 2.0)) {}
     void render(RenderContext&, bool) const override {}
     std::optional<TextAnchor> text_anchor(const RenderContext&) const override { return {}; }
-    void write_fields(JsonFields& out) const { out.field("levels", levels); }
+    void visit_fields(FieldVisitor& out) { out.field("levels", levels); }
 };
 
 TEST(PrimitivePoints, PrefixRuleReplacesOnlyTheGivenAnchors) {

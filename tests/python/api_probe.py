@@ -48,6 +48,8 @@ def plain_call(name):
                 return None
             texts.add(refused[0])
             values[refused[0]] = PLAIN_TEXT
+        except ValueError:  # a text that must name something (a drawing type id)
+            return None
 
 
 def chart_methods():

@@ -83,7 +83,8 @@ def test_method_order_core_then_indicators_then_tools():
     ]
     assert methods[: len(CORE_METHODS)] == [row[0] for row in CORE_METHODS]
     assert methods[len(CORE_METHODS)] == "sma"
-    assert methods[-85] == "abcd_pattern"
+    assert methods[-88] == "abcd_pattern"
+    assert methods[-3:] == ["draw", "drawings_json", "load_drawings"]
 
 
 @pytest.mark.parametrize(

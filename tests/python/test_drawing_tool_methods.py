@@ -147,7 +147,8 @@ def test_every_method_is_a_chart_method_and_nothing_else_is_a_tool():
         for name, value in vars(mc.Chart).items()
         if callable(value) and not name.startswith("_") and not inspect.isfunction(value)
     ]
-    assert chart_methods[-85:] == [row[0] for row in TOOL_METHODS]
+    # The tool methods, then draw, drawings_json and load_drawings.
+    assert chart_methods[-88:-3] == [row[0] for row in TOOL_METHODS]
     for absent in ("image", "emoji", "crossover", "breakdown", "divergence", "pattern_match", "zone_event",
                    "volume_event", "trend_event", "momentum_event", "custom_event", "fib_trend_extension"):
         assert not hasattr(mc.Chart, absent)

@@ -15,7 +15,12 @@ def stub_classes():
     for node in tree.body:
         if isinstance(node, ast.ClassDef):
             classes[node.name] = {
-                item.name: [argument.arg for argument in item.args.args]
+                item.name: [
+                    argument.arg
+                    for argument in [*item.args.posonlyargs, *item.args.args, item.args.vararg,
+                                     *item.args.kwonlyargs, item.args.kwarg]
+                    if argument is not None
+                ]
                 for item in node.body
                 if isinstance(item, ast.FunctionDef)
             }

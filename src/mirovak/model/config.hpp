@@ -2,6 +2,7 @@
 // Configuration records stored inside a chart.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,6 +10,8 @@
 #include <vector>
 
 namespace mirovak {
+
+class Primitive;
 
 // Series kind codes: 0 candlestick, 1 candlestick with outlined bodies, 5 line,
 // 8 area; every other code draws plain candlesticks.
@@ -99,6 +102,10 @@ struct PrimitiveConfig {
     double width = 1.5;
     std::uint8_t reserved_code_first = 0;
     std::uint8_t reserved_code_second = 4;
+    // A tool configured beyond its factory's defaults (styled or read back from
+    // JSON): when set, rendering draws a copy of it instead of creating one
+    // from type_id, points and color, which then only describe it.
+    std::shared_ptr<const Primitive> tool;
 
     static PrimitiveConfig make(std::string type_id, std::vector<AnchorPoint> points) {
         PrimitiveConfig config;

@@ -31,7 +31,7 @@ public:
     PrimitivePoint point() const noexcept { return {bar, price}; }
 
     // "bar", "price".
-    void write_point(JsonFields& out) const { out.field("bar", bar).field("price", price); }
+    void visit_point(FieldVisitor& out) { out.anchor("bar", bar).anchor("price", price); }
 };
 
 std::optional<TextAnchor> marker_text_anchor(const PrimitiveData& data,

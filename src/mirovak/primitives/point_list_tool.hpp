@@ -11,8 +11,8 @@
 //                                leaves the rest; a factory fills missing
 //                                slots with (0, 0) and ignores extra points.
 //
-// Both keep the points in `anchors`; write_point_list writes them as an array
-// of [bar, price] arrays, under whatever key the tool uses.
+// Both keep the points in `anchors`; a tool visits them with
+// FieldVisitor::anchors (an array of [bar, price] arrays) under its own key.
 
 #include <algorithm>
 #include <array>
@@ -23,13 +23,6 @@
 #include "mirovak/primitives/primitive_base.hpp"
 
 namespace mirovak {
-
-void write_json(JsonWriter& json, std::span<const PrimitivePoint> points);
-
-inline void write_point_list(JsonFields& out, std::string_view key,
-                             std::span<const PrimitivePoint> points) {
-    write_json(out.writer().key(key), points);
-}
 
 template <typename Tool>
 class PointListTool : public PrimitiveBase<Tool> {

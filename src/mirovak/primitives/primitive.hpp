@@ -14,6 +14,8 @@
 
 namespace mirovak {
 
+class FieldVisitor;
+
 class Primitive {
 public:
     virtual ~Primitive() = default;
@@ -43,6 +45,10 @@ public:
     // Compact JSON: {"data":{...}, then the type's own fields in declaration order}.
     virtual std::string to_json() const = 0;
     virtual std::unique_ptr<Primitive> clone_box() const = 0;
+
+    // Visits the type's own fields (those after "data"), in JSON order: the
+    // one list that writes, reads and names them (fields/field_visitor.hpp).
+    virtual void visit_own_fields(FieldVisitor& visitor) = 0;
 };
 
 }  // namespace mirovak

@@ -5,7 +5,7 @@
 // A tool class provides:
 //   static constexpr std::string_view type_key;        registry key, type_id()
 //   static constexpr PrimitiveKind tool_kind;          kind()
-//   void write_fields(JsonFields&) const;              own JSON fields, in order
+//   void visit_fields(FieldVisitor&);                  own JSON fields, in order
 //   render(...) and text_anchor(...)                   overrides
 // and, when it keeps its anchors in plain fields (see anchors.hpp):
 //   static constexpr auto anchor_fields();             points/set_points/translate
@@ -28,6 +28,7 @@
 
 #include "mirovak/primitives/anchors.hpp"
 #include "mirovak/primitives/builtin_types.hpp"
+#include "mirovak/primitives/fields/json_field_writer.hpp"
 #include "mirovak/primitives/levels.hpp"
 #include "mirovak/primitives/primitive.hpp"
 #include "mirovak/primitives/primitive_json.hpp"
@@ -103,8 +104,15 @@ public:
     }
 
     std::string to_json() const final {
-        return write_primitive_json(data_, [this](JsonFields& out) { self().write_fields(out); });
+        // The writer only reads the fields it visits.
+        Tool& tool = const_cast<Tool&>(self());
+        return write_primitive_json(data_, [&tool](JsonFields& out) {
+            JsonFieldWriter writer(out.writer());
+            tool.visit_fields(writer);
+        });
     }
+
+    void visit_own_fields(FieldVisitor& visitor) final { self().visit_fields(visitor); }
 
     std::unique_ptr<Primitive> clone_box() const final { return std::make_unique<Tool>(self()); }
 

@@ -1,90 +1,67 @@
 #include "mirovak/primitives/primitive_json.hpp"
 
+#include "mirovak/primitives/fields/json_field_writer.hpp"
+
 namespace mirovak {
 
-namespace {
-
-void write_range(JsonWriter& json, const std::optional<TimeframeVisibility::Range>& range) {
-    if (!range) {
-        json.null_value();
-        return;
-    }
-    json.begin_array().uint_value(range->first).uint_value(range->second).end_array();
+void visit_fields(FieldVisitor& out, PrimitiveColor& color) {
+    out.field("stroke", color.stroke).field("fill", color.fill);
 }
 
-}  // namespace
-
-void write_json(JsonWriter& json, const PrimitiveColor& color) {
-    json.begin_object()
-        .key("stroke").string_value(color.stroke)
-        .key("fill").optional_string(color.fill)
-        .end_object();
+void visit_fields(FieldVisitor& out, PrimitiveText& text) {
+    out.field("content", text.content)
+        .field("font_size", text.font_size)
+        .field("color", text.color)
+        .field("bold", text.bold)
+        .field("italic", text.italic)
+        .choice("v_align", text.v_align, text_align_name)
+        .choice("h_align", text.h_align, text_align_name);
 }
 
-void write_json(JsonWriter& json, const PrimitiveText& text) {
-    json.begin_object()
-        .key("content").string_value(text.content)
-        .key("font_size").double_value(text.font_size)
-        .key("color").optional_string(text.color)
-        .key("bold").bool_value(text.bold)
-        .key("italic").bool_value(text.italic)
-        .key("v_align").string_value(text_align_name(text.v_align))
-        .key("h_align").string_value(text_align_name(text.h_align))
-        .end_object();
+void visit_fields(FieldVisitor& out, TimeframeVisibility& visibility) {
+    out.field("ticks", visibility.ticks)
+        .field("seconds", visibility.seconds)
+        .field("minutes", visibility.minutes)
+        .field("hours", visibility.hours)
+        .field("days", visibility.days)
+        .field("weeks", visibility.weeks)
+        .field("months", visibility.months)
+        .field("ranges", visibility.ranges);
 }
 
-void write_json(JsonWriter& json, const TimeframeVisibility& visibility) {
-    json.begin_object().key("ticks").bool_value(visibility.ticks);
-    write_range(json.key("seconds"), visibility.seconds);
-    write_range(json.key("minutes"), visibility.minutes);
-    write_range(json.key("hours"), visibility.hours);
-    write_range(json.key("days"), visibility.days);
-    write_range(json.key("weeks"), visibility.weeks);
-    write_range(json.key("months"), visibility.months);
-    json.key("ranges").bool_value(visibility.ranges).end_object();
+void visit_fields(FieldVisitor& out, PrimitiveData& data) {
+    out.field("id", data.id)
+        .field("type_id", data.type_id)
+        .field("display_name", data.display_name)
+        .record("color", data.color)
+        .field("width", data.width)
+        .choice("style", data.style, line_style_name)
+        .record("text", data.text)
+        .field("locked", data.locked)
+        .field("visible", data.visible)
+        .field("z_order", data.z_order)
+        .record("timeframe_visibility", data.timeframe_visibility)
+        .choice("sync_mode", data.sync_mode, sync_mode_name)
+        .field("pane_id", data.pane_id)
+        .field("window_id", data.window_id);
 }
 
-void write_json(JsonWriter& json, const PrimitiveData& data) {
-    json.begin_object()
-        .key("id").uint_value(data.id)
-        .key("type_id").string_value(data.type_id)
-        .key("display_name").string_value(data.display_name);
-    write_json(json.key("color"), data.color);
-    json.key("width").double_value(data.width);
-    json.key("style").string_value(line_style_name(data.style));
-    json.key("text");
-    if (data.text) {
-        write_json(json, *data.text);
-    } else {
-        json.null_value();
-    }
-    json.key("locked").bool_value(data.locked)
-        .key("visible").bool_value(data.visible)
-        .key("z_order").int_value(data.z_order)
-        .key("timeframe_visibility");
-    if (data.timeframe_visibility) {
-        write_json(json, *data.timeframe_visibility);
-    } else {
-        json.null_value();
-    }
-    json.key("sync_mode").string_value(sync_mode_name(data.sync_mode))
-        .key("pane_id").optional_uint(data.pane_id)
-        .key("window_id").optional_uint(data.window_id)
-        .end_object();
+void visit_fields(FieldVisitor& out, FibLevelConfig& level) {
+    out.field("level", level.level)
+        .field("visible", level.visible)
+        .field("color", level.color)
+        .field("width", level.width)
+        .field("style", level.style)
+        .field("fill_color", level.fill_color)
+        .field("fill_opacity", level.fill_opacity)
+        .field("fill_enabled", level.fill_enabled);
 }
 
-void write_json(JsonWriter& json, const FibLevelConfig& level) {
-    json.begin_object()
-        .key("level").double_value(level.level)
-        .key("visible").bool_value(level.visible)
-        .key("color").optional_string(level.color)
-        .key("width").optional_double(level.width)
-        .key("style").string_value(level.style)
-        .key("fill_color").optional_string(level.fill_color)
-        .key("fill_opacity").double_value(level.fill_opacity)
-        .key("fill_enabled").bool_value(level.fill_enabled)
-        .end_object();
-}
+void write_json(JsonWriter& json, const PrimitiveColor& color) { write_record(json, color); }
+void write_json(JsonWriter& json, const PrimitiveText& text) { write_record(json, text); }
+void write_json(JsonWriter& json, const TimeframeVisibility& visibility) { write_record(json, visibility); }
+void write_json(JsonWriter& json, const PrimitiveData& data) { write_record(json, data); }
+void write_json(JsonWriter& json, const FibLevelConfig& level) { write_record(json, level); }
 
 void write_json(JsonWriter& json, std::span<const FibLevelConfig> levels) {
     json.begin_array();

@@ -1,13 +1,12 @@
 #pragma once
 // JSON form of the drawing tools: {"data":{PrimitiveData}, then the tool's own
-// fields in declaration order}, compact.
+// fields in declaration order}, compact. Tools list their fields as a
+// FieldVisitor visit (fields/field_visitor.hpp); write_primitive_json and
+// JsonFields write an envelope member by member for callers without one:
 //
 //   write_primitive_json(data, [&](JsonFields& out) {
-//       out.field("bar1", bar1).field("price1", price1).field("extend", extend_mode_name(extend));
+//       out.field("bar1", bar1).field("price1", price1).field("extend", "None");
 //   });
-//
-// JsonFields writes one "key":value member per call; enumerations are passed
-// as their name text, level lists and ratio lists have their own overloads.
 
 #include <concepts>
 #include <cstdint>
@@ -17,6 +16,7 @@
 #include <string_view>
 #include <utility>
 
+#include "mirovak/primitives/fields/field_visitor.hpp"
 #include "mirovak/primitives/json_writer.hpp"
 #include "mirovak/primitives/types.hpp"
 

@@ -3,7 +3,7 @@
 // (bar2, price2) and (bar3, price3), the fields that come first in their record
 // and their JSON. It lists the anchors for points/translate and set_points; the
 // tool states its set_points rule (static constexpr MissingPointsRule
-// missing_points) and writes its fields starting with write_points(out).
+// missing_points) and visits its fields starting with visit_points(out).
 
 #include <array>
 #include <utility>
@@ -48,9 +48,9 @@ public:
     }
 
     // "bar1", "price1", "bar2", "price2", "bar3", "price3".
-    void write_points(JsonFields& out) const {
-        out.field("bar1", bar1).field("price1", price1).field("bar2", bar2).field("price2", price2);
-        out.field("bar3", bar3).field("price3", price3);
+    void visit_points(FieldVisitor& out) {
+        out.anchor("bar1", bar1).anchor("price1", price1).anchor("bar2", bar2).anchor("price2", price2);
+        out.anchor("bar3", bar3).anchor("price3", price3);
     }
 };
 

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "mirovak/model/drawings.hpp"
 #include "mirovak/primitives/registry.hpp"
 #include "mirovak/render/chart_layout.hpp"
 #include "mirovak/render/cloud_fill.hpp"
@@ -183,7 +184,8 @@ private:
     }
 
     // The tools of the price pane (no index) or of separate pane `pane`,
-    // each created from the registry, drawn once and dropped.
+    // each created from the registry (or copied from its configured tool),
+    // drawn once and dropped.
     void draw_tools(std::optional<std::size_t> pane, const ValueMapping& prices) {
         const auto belongs = [pane](const PrimitiveConfig& config) {
             const auto* sub = std::get_if<SubPane>(&config.pane);
@@ -195,12 +197,9 @@ private:
 
         const auto registry = PrimitiveRegistry::global().read();
         const std::string text_color = color_to_css(colors_.text);
-        std::vector<PrimitivePoint> points;
         for (const PrimitiveConfig& config : chart_.primitives) {
             if (!belongs(config)) continue;
-            points.clear();
-            for (const auto& [bar, price] : config.points) points.push_back(PrimitivePoint{bar, price});
-            const std::unique_ptr<Primitive> tool = registry->create(config.type_id, points, config.color);
+            const std::unique_ptr<Primitive> tool = drawing_tool(config, *registry);
             if (!tool) continue;
             SvgRenderContext context(backend_, layout_.bars, prices, layout_.plot_width, layout_.height, chart_.dpr);
             context.set_chart_data(chart_.bars, text_color);

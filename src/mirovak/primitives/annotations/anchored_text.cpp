@@ -21,8 +21,8 @@ std::optional<TextAnchor> AnchoredText::text_anchor(const RenderContext& context
     return anchor;
 }
 
-void AnchoredText::write_fields(JsonFields& out) const {
-    write_point(out);
+void AnchoredText::visit_fields(FieldVisitor& out) {
+    visit_point(out);
     out.field("text", text).field("font_size", font_size).field("background", background);
 }
 

@@ -26,7 +26,7 @@ public:
     // At the point whenever the record has a text; with `background` the
     // stroke colour at alpha 0x40 behind it, 4 px around.
     std::optional<TextAnchor> text_anchor(const RenderContext& context) const override;
-    void write_fields(JsonFields& out) const;
+    void visit_fields(FieldVisitor& out);
 };
 
 }  // namespace mirovak

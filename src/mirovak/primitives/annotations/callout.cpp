@@ -50,8 +50,8 @@ std::optional<TextAnchor> Callout::text_anchor(const RenderContext& context) con
     return TextAnchor::make("#FFFFFF", x, context.price_to_y(price2));
 }
 
-void Callout::write_fields(JsonFields& out) const {
-    write_points(out);
+void Callout::visit_fields(FieldVisitor& out) {
+    visit_points(out);
     out.field("text", text).field("bubble_width", bubble_width).field("bubble_height", bubble_height);
 }
 

@@ -37,7 +37,7 @@ public:
     // In white inside the bubble, whenever the record has a text: at its
     // centre, or bubble_inset inside its left (h_align Start) or right (End) edge.
     std::optional<TextAnchor> text_anchor(const RenderContext& context) const override;
-    void write_fields(JsonFields& out) const;
+    void visit_fields(FieldVisitor& out);
 };
 
 }  // namespace mirovak

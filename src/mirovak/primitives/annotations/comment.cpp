@@ -38,8 +38,8 @@ std::optional<TextAnchor> Comment::text_anchor(const RenderContext& context) con
                             context.price_to_y(price) + 20 + label_height(*data_.text) / 2);
 }
 
-void Comment::write_fields(JsonFields& out) const {
-    write_point(out);
+void Comment::visit_fields(FieldVisitor& out) {
+    visit_point(out);
     out.field("text", text).field("author", author).field("timestamp", timestamp);
 }
 

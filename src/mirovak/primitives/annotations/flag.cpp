@@ -30,8 +30,8 @@ std::optional<TextAnchor> Flag::text_anchor(const RenderContext& context) const 
                             context.price_to_y(price) + 12);
 }
 
-void Flag::write_fields(JsonFields& out) const {
-    write_point(out);
+void Flag::visit_fields(FieldVisitor& out) {
+    visit_point(out);
     out.field("text", text).field("flag_color", flag_color);
 }
 

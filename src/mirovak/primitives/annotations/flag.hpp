@@ -24,7 +24,7 @@ public:
     void render(RenderContext& context, bool selected) const override;
     // Beside the foot of the pole, when the record text has words.
     std::optional<TextAnchor> text_anchor(const RenderContext& context) const override;
-    void write_fields(JsonFields& out) const;
+    void visit_fields(FieldVisitor& out);
 };
 
 }  // namespace mirovak

@@ -28,8 +28,8 @@ std::optional<TextAnchor> Note::text_anchor(const RenderContext& context) const 
                             context.price_to_y(price) + 20);
 }
 
-void Note::write_fields(JsonFields& out) const {
-    write_point(out);
+void Note::visit_fields(FieldVisitor& out) {
+    visit_point(out);
     out.field("title", title).field("content", content).field("expanded", expanded);
 }
 

@@ -32,8 +32,8 @@ void PriceLabel::render(RenderContext& context, bool) const {
     fill_price_box(context, data_, crisp, words, font_size, left, width, left + 4, y);
 }
 
-void PriceLabel::write_fields(JsonFields& out) const {
-    write_point(out);
+void PriceLabel::visit_fields(FieldVisitor& out) {
+    visit_point(out);
     out.field("custom_text", custom_text).field("show_line", show_line);
 }
 

@@ -40,8 +40,8 @@ void PriceNote::render(RenderContext& context, bool) const {
                    right - width - 4, y);
 }
 
-void PriceNote::write_fields(JsonFields& out) const {
-    write_point(out);
+void PriceNote::visit_fields(FieldVisitor& out) {
+    visit_point(out);
     out.field("text", text).field("show_price", show_price);
 }
 

@@ -87,9 +87,9 @@ std::optional<TextAnchor> Sign::text_anchor(const RenderContext& context) const 
     return marker_text_anchor(data_, context, point(), 15.0);
 }
 
-void Sign::write_fields(JsonFields& out) const {
-    write_point(out);
-    out.field("sign_type", sign_type_name(sign_type)).field("size", size);
+void Sign::visit_fields(FieldVisitor& out) {
+    visit_point(out);
+    out.choice("sign_type", sign_type, sign_type_name).field("size", size);
 }
 
 }  // namespace mirovak

@@ -80,9 +80,9 @@ std::optional<TextAnchor> Signpost::text_anchor(const RenderContext& context) co
                             y + step.y * (45 + label_height(text) / 2));
 }
 
-void Signpost::write_fields(JsonFields& out) const {
-    write_point(out);
-    out.field("text", text).field("direction", signpost_direction_name(direction));
+void Signpost::visit_fields(FieldVisitor& out) {
+    visit_point(out);
+    out.field("text", text).choice("direction", direction, signpost_direction_name);
 }
 
 }  // namespace mirovak

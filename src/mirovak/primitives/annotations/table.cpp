@@ -49,16 +49,9 @@ void Table::render(RenderContext& context, bool) const {
     }
 }
 
-void Table::write_fields(JsonFields& out) const {
-    write_point(out);
-    JsonWriter& json = out.writer().key("rows").begin_array();
-    for (const auto& row : rows) {
-        json.begin_array();
-        for (const auto& cell : row) json.string_value(cell);
-        json.end_array();
-    }
-    json.end_array();
-    out.field("columns", columns).field("show_header", show_header);
+void Table::visit_fields(FieldVisitor& out) {
+    visit_point(out);
+    out.field("rows", rows).field("columns", columns).field("show_header", show_header);
 }
 
 }  // namespace mirovak

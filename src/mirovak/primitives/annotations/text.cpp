@@ -15,8 +15,8 @@ std::optional<TextAnchor> Text::text_anchor(const RenderContext& context) const 
     return TextAnchor::make(data_.color.stroke, context.bar_to_x(bar), context.price_to_y(price));
 }
 
-void Text::write_fields(JsonFields& out) const {
-    write_point(out);
+void Text::visit_fields(FieldVisitor& out) {
+    visit_point(out);
     out.field("text", text).field("font_size", font_size).field("bold", bold).field("italic", italic);
 }
 

@@ -27,7 +27,7 @@ public:
     void render(RenderContext&, bool) const override {}
     // At the point whenever the record has a text, even an empty one.
     std::optional<TextAnchor> text_anchor(const RenderContext& context) const override;
-    void write_fields(JsonFields& out) const;
+    void visit_fields(FieldVisitor& out);
 };
 
 }  // namespace mirovak

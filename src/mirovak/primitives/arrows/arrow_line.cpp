@@ -63,8 +63,8 @@ std::optional<TextAnchor> ArrowLine::text_anchor(const RenderContext& context) c
                                      middle.y + normal.y * offset, std::atan2(dy, dx));
 }
 
-void ArrowLine::write_fields(JsonFields& out) const {
-    write_points(out);
+void ArrowLine::visit_fields(FieldVisitor& out) {
+    visit_points(out);
     out.field("arrow_start", arrow_start).field("arrow_end", arrow_end).field("arrow_size", arrow_size);
 }
 

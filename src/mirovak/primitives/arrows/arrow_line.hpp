@@ -26,7 +26,7 @@ public:
     void render(RenderContext& context, bool selected) const override;
     // At the middle, across the segment, turned with it.
     std::optional<TextAnchor> text_anchor(const RenderContext& context) const override;
-    void write_fields(JsonFields& out) const;
+    void visit_fields(FieldVisitor& out);
 };
 
 }  // namespace mirovak

@@ -47,9 +47,9 @@ std::optional<TextAnchor> ArrowMarker::text_anchor(const RenderContext& context)
     return marker_text_anchor(data_, context, point(), 20.0);
 }
 
-void ArrowMarker::write_fields(JsonFields& out) const {
-    write_point(out);
-    out.field("direction", arrow_direction_name(direction))
+void ArrowMarker::visit_fields(FieldVisitor& out) {
+    visit_point(out);
+    out.choice("direction", direction, arrow_direction_name)
         .field("size", size);
 }
 

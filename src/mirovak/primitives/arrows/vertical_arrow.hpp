@@ -41,8 +41,8 @@ public:
         return marker_text_anchor(this->data_, context, this->point(), 20.0);
     }
 
-    void write_fields(JsonFields& out) const {
-        this->write_point(out);
+    void visit_fields(FieldVisitor& out) {
+        this->visit_point(out);
         out.field("size", size);
     }
 };

@@ -9,8 +9,8 @@ std::unique_ptr<Primitive> Brush::create(std::span<const PrimitivePoint> points,
     return brush;
 }
 
-void Brush::write_fields(JsonFields& out) const {
-    write_point_list(out, "points", anchors);
+void Brush::visit_fields(FieldVisitor& out) {
+    out.anchors("points", anchors);
     out.field("brush_size", brush_size);
 }
 

@@ -16,7 +16,7 @@ public:
     using FreehandTool::FreehandTool;
 
     std::string stroke_color() const { return data_.color.stroke; }
-    void write_fields(JsonFields& out) const;
+    void visit_fields(FieldVisitor& out);
 };
 
 }  // namespace mirovak

@@ -75,8 +75,8 @@ std::unique_ptr<Primitive> Highlighter::create(std::span<const PrimitivePoint> p
     return highlighter;
 }
 
-void Highlighter::write_fields(JsonFields& out) const {
-    write_point_list(out, "points", anchors);
+void Highlighter::visit_fields(FieldVisitor& out) {
+    out.anchors("points", anchors);
     out.field("brush_size", brush_size).field("opacity", opacity);
 }
 

@@ -27,7 +27,7 @@ public:
     using FreehandTool::FreehandTool;
 
     std::string stroke_color() const { return with_opacity(data_.color.stroke, opacity); }
-    void write_fields(JsonFields& out) const;
+    void visit_fields(FieldVisitor& out);
 };
 
 }  // namespace mirovak

@@ -66,15 +66,15 @@ std::optional<TextAnchor> DisjointChannel::text_anchor(const RenderContext& cont
     });
 }
 
-void DisjointChannel::write_fields(JsonFields& out) const {
-    out.field("line1_bar1", line1_bar1)
-        .field("line1_price1", line1_price1)
-        .field("line1_bar2", line1_bar2)
-        .field("line1_price2", line1_price2)
-        .field("line2_bar1", line2_bar1)
-        .field("line2_price1", line2_price1)
-        .field("line2_bar2", line2_bar2)
-        .field("line2_price2", line2_price2)
+void DisjointChannel::visit_fields(FieldVisitor& out) {
+    out.anchor("line1_bar1", line1_bar1)
+        .anchor("line1_price1", line1_price1)
+        .anchor("line1_bar2", line1_bar2)
+        .anchor("line1_price2", line1_price2)
+        .anchor("line2_bar1", line2_bar1)
+        .anchor("line2_price1", line2_price1)
+        .anchor("line2_bar2", line2_bar2)
+        .anchor("line2_price2", line2_price2)
         .field("fill", fill)
         .field("fill_opacity", fill_opacity)
         .field("extend_right", extend_right);

@@ -77,10 +77,10 @@ std::optional<TextAnchor> FlatTopBottom::text_anchor(const RenderContext& contex
     });
 }
 
-void FlatTopBottom::write_fields(JsonFields& out) const {
-    write_points(out);
-    out.field("flat_price", flat_price)
-        .field("flat_type", flat_type_name(flat_type))
+void FlatTopBottom::visit_fields(FieldVisitor& out) {
+    visit_points(out);
+    out.anchor("flat_price", flat_price)
+        .choice("flat_type", flat_type, flat_type_name)
         .field("fill", fill)
         .field("fill_opacity", fill_opacity);
 }

@@ -48,9 +48,9 @@ std::optional<TextAnchor> ParallelChannel::text_anchor(const RenderContext& cont
     });
 }
 
-void ParallelChannel::write_fields(JsonFields& out) const {
-    write_points(out);
-    out.field("channel_offset", channel_offset)
+void ParallelChannel::visit_fields(FieldVisitor& out) {
+    visit_points(out);
+    out.anchor("channel_offset", channel_offset)
         .field("extend_left", extend_left)
         .field("extend_right", extend_right)
         .field("fill", fill)

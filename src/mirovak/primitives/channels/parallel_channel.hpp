@@ -38,7 +38,7 @@ public:
 
     void render(RenderContext& context, bool selected) const override;
     std::optional<TextAnchor> text_anchor(const RenderContext& context) const override;
-    void write_fields(JsonFields& out) const;
+    void visit_fields(FieldVisitor& out);
 };
 
 }  // namespace mirovak

@@ -64,8 +64,8 @@ std::optional<TextAnchor> RegressionTrend::text_anchor(const RenderContext& cont
                                 [&](double t) { return std::pair{x1 + t * dx, y1 + t * dy}; });
 }
 
-void RegressionTrend::write_fields(JsonFields& out) const {
-    write_points(out);
+void RegressionTrend::visit_fields(FieldVisitor& out) {
+    visit_points(out);
     out.field("std_dev_mult", std_dev_mult)
         .field("use_upper_deviation", use_upper_deviation)
         .field("show_center", show_center)

@@ -44,9 +44,9 @@ std::optional<TextAnchor> CycleLines::text_anchor(const RenderContext& context) 
                                    context.canvas_height()});
 }
 
-void CycleLines::write_fields(JsonFields& out) const {
-    out.field("bar1", bar1)
-        .field("bar2", bar2)
+void CycleLines::visit_fields(FieldVisitor& out) {
+    out.anchor("bar1", bar1)
+        .anchor("bar2", bar2)
         .field("count", count)
         .field("extend_left", extend_left)
         .field("extend_right", extend_right);

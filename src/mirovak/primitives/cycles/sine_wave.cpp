@@ -47,8 +47,8 @@ std::optional<TextAnchor> SineWave::text_anchor(const RenderContext& context) co
                                    middle + amplitude});
 }
 
-void SineWave::write_fields(JsonFields& out) const {
-    write_points(out);
+void SineWave::visit_fields(FieldVisitor& out) {
+    visit_points(out);
     out.field("amplitude", amplitude).field("cycles", cycles);
 }
 

@@ -85,11 +85,11 @@ std::optional<TextAnchor> TimeCycles::text_anchor(const RenderContext& context) 
                                    rings.center_y - reach_y, rings.center_y + reach_y});
 }
 
-void TimeCycles::write_fields(JsonFields& out) const {
-    out.field("bar", bar)
-        .field("price", price)
-        .field("radius_bars", radius_bars)
-        .field("radius_price", radius_price)
+void TimeCycles::visit_fields(FieldVisitor& out) {
+    out.anchor("bar", bar)
+        .anchor("price", price)
+        .anchor("radius_bars", radius_bars)
+        .anchor("radius_price", radius_price)
         .field("count", count);
 }
 

@@ -37,7 +37,7 @@ public:
 
     void render(RenderContext& context, bool selected) const override;
     std::optional<TextAnchor> text_anchor(const RenderContext& context) const override;
-    void write_fields(JsonFields& out) const;
+    void visit_fields(FieldVisitor& out);
 
 private:
     void set_radii_to(PrimitivePoint corner) noexcept;

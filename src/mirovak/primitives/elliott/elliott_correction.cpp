@@ -12,9 +12,9 @@ std::string_view correction_type_name(CorrectionType type) noexcept {
     return "Zigzag";
 }
 
-void ElliottCorrection::write_fields(JsonFields& out) const {
-    write_wave_fields(out);
-    out.field("correction_type", correction_type_name(correction_type));
+void ElliottCorrection::visit_fields(FieldVisitor& out) {
+    visit_wave_fields(out);
+    out.choice("correction_type", correction_type, correction_type_name);
 }
 
 }  // namespace mirovak

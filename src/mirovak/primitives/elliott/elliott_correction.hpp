@@ -21,7 +21,7 @@ public:
 
     using ElliottWave::ElliottWave;
 
-    void write_fields(JsonFields& out) const;
+    void visit_fields(FieldVisitor& out);
 };
 
 }  // namespace mirovak

@@ -13,7 +13,7 @@ public:
 
     using ElliottWave::ElliottWave;
 
-    void write_fields(JsonFields& out) const { write_wave_fields(out); }
+    void visit_fields(FieldVisitor& out) { visit_wave_fields(out); }
 };
 
 }  // namespace mirovak

@@ -21,9 +21,9 @@ std::optional<TextAnchor> ElliottImpulse::text_anchor(const RenderContext& conte
     return points_box_text_anchor(data_, context, anchors);
 }
 
-void ElliottImpulse::write_fields(JsonFields& out) const {
-    write_wave_fields(out);
-    out.field("degree", wave_degree_name(degree));
+void ElliottImpulse::visit_fields(FieldVisitor& out) {
+    visit_wave_fields(out);
+    out.choice("degree", degree, wave_degree_name);
 }
 
 }  // namespace mirovak

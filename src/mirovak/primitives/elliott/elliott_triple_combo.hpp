@@ -37,8 +37,8 @@ public:
         return std::nullopt;
     }
 
-    void write_fields(JsonFields& out) const {
-        write_point_list(out, "points", anchors);
+    void visit_fields(FieldVisitor& out) {
+        out.anchors("points", anchors);
         out.field("show_labels", show_labels);
     }
 };

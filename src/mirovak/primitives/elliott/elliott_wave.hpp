@@ -57,9 +57,8 @@ public:
 
 protected:
     // "points" and "show_labels", the fields every wave starts with.
-    void write_wave_fields(JsonFields& out) const {
-        write_point_list(out, "points", this->anchors);
-        out.field("show_labels", show_labels);
+    void visit_wave_fields(FieldVisitor& out) {
+        out.anchors("points", this->anchors).field("show_labels", show_labels);
     }
 };
 

@@ -34,10 +34,10 @@ std::optional<TextAnchor> Breakdown::text_anchor(const RenderContext& context) c
     });
 }
 
-void Breakdown::write_fields(JsonFields& out) const {
-    write_point(out);
+void Breakdown::visit_fields(FieldVisitor& out) {
+    visit_point(out);
     out.field("level_price", level_price)
-        .field("breakdown_type", breakdown_type_name(breakdown_type))
+        .choice("breakdown_type", breakdown_type, breakdown_type_name)
         .field("size", size)
         .field("level_name", level_name);
 }

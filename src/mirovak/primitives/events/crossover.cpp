@@ -22,10 +22,10 @@ std::optional<TextAnchor> Crossover::text_anchor(const RenderContext& context) c
     });
 }
 
-void Crossover::write_fields(JsonFields& out) const {
-    write_point(out);
-    out.field("crossover_type", crossover_type_name(crossover_type))
-        .field("direction", crossover_direction_name(direction))
+void Crossover::visit_fields(FieldVisitor& out) {
+    visit_point(out);
+    out.choice("crossover_type", crossover_type, crossover_type_name)
+        .choice("direction", direction, crossover_direction_name)
         .field("size", size)
         .field("indicator_name", indicator_name);
 }

@@ -104,10 +104,10 @@ std::optional<TextAnchor> CustomEvent::text_anchor(const RenderContext& context)
     });
 }
 
-void CustomEvent::write_fields(JsonFields& out) const {
-    write_point(out);
+void CustomEvent::visit_fields(FieldVisitor& out) {
+    visit_point(out);
     out.field("event_type", event_type);
-    write_json(out.writer().key("style"), style);
+    visit_style(out, "style", style);
     out.field("size", size)
         .field("metadata", metadata)
         .field("source", source)

@@ -1,62 +1,48 @@
 #include "mirovak/primitives/events/custom_event_style.hpp"
 
+#include <array>
+#include <utility>
+
 namespace mirovak {
 
 namespace {
 
 namespace style = custom_event_style;
 
-// {"name":{ ...options... }}
-template <typename WriteOptions>
-void tagged(JsonWriter& json, std::string_view name, WriteOptions&& write_options) {
-    json.begin_object().key(name).begin_object();
-    write_options(json);
-    json.end_object().end_object();
+// The options of each style, in JSON order.
+void visit_options(FieldVisitor& out, style::Circle& s) { out.field("filled", s.filled); }
+void visit_options(FieldVisitor& out, style::Square& s) { out.field("filled", s.filled); }
+void visit_options(FieldVisitor&, style::Diamond&) {}
+void visit_options(FieldVisitor& out, style::Triangle& s) { out.field("up", s.up).field("filled", s.filled); }
+void visit_options(FieldVisitor& out, style::Star& s) { out.field("points", s.points); }
+void visit_options(FieldVisitor&, style::Cross&) {}
+void visit_options(FieldVisitor&, style::Plus&) {}
+void visit_options(FieldVisitor& out, style::Arrow& s) { out.field("up", s.up); }
+void visit_options(FieldVisitor& out, style::Icon& s) { out.field("icon", s.icon); }
+void visit_options(FieldVisitor& out, style::Label& s) { out.field("text", s.text).field("background", s.background); }
+void visit_options(FieldVisitor& out, style::Badge& s) { out.field("text", s.text); }
+void visit_options(FieldVisitor& out, style::Path& s) { out.field("path_data", s.path_data); }
+
+// In the order of the variant's alternatives; cross and plus are written bare.
+constexpr std::array<TaggedAlternative, std::variant_size_v<CustomEventStyle>> alternatives{{
+    {"circle"}, {"square"}, {"diamond"}, {"triangle"}, {"star"}, {"cross", true},
+    {"plus", true}, {"arrow"}, {"icon"}, {"label"}, {"badge"}, {"path"},
+}};
+
+template <std::size_t... I>
+void select_alternative(CustomEventStyle& style, std::size_t index, std::index_sequence<I...>) {
+    ((index == I ? (void)style.emplace<I>() : (void)0), ...);
 }
-
-struct StyleWriter {
-    JsonWriter& json;
-
-    void operator()(const style::Circle& s) const {
-        tagged(json, "circle", [&](JsonWriter& j) { j.key("filled").bool_value(s.filled); });
-    }
-    void operator()(const style::Square& s) const {
-        tagged(json, "square", [&](JsonWriter& j) { j.key("filled").bool_value(s.filled); });
-    }
-    void operator()(const style::Diamond&) const { tagged(json, "diamond", [](JsonWriter&) {}); }
-    void operator()(const style::Triangle& s) const {
-        tagged(json, "triangle", [&](JsonWriter& j) {
-            j.key("up").bool_value(s.up).key("filled").bool_value(s.filled);
-        });
-    }
-    void operator()(const style::Star& s) const {
-        tagged(json, "star", [&](JsonWriter& j) { j.key("points").uint_value(s.points); });
-    }
-    void operator()(const style::Cross&) const { json.string_value("cross"); }
-    void operator()(const style::Plus&) const { json.string_value("plus"); }
-    void operator()(const style::Arrow& s) const {
-        tagged(json, "arrow", [&](JsonWriter& j) { j.key("up").bool_value(s.up); });
-    }
-    void operator()(const style::Icon& s) const {
-        tagged(json, "icon", [&](JsonWriter& j) { j.key("icon").string_value(s.icon); });
-    }
-    void operator()(const style::Label& s) const {
-        tagged(json, "label", [&](JsonWriter& j) {
-            j.key("text").string_value(s.text).key("background").bool_value(s.background);
-        });
-    }
-    void operator()(const style::Badge& s) const {
-        tagged(json, "badge", [&](JsonWriter& j) { j.key("text").string_value(s.text); });
-    }
-    void operator()(const style::Path& s) const {
-        tagged(json, "path", [&](JsonWriter& j) { j.key("path_data").string_value(s.path_data); });
-    }
-};
 
 }  // namespace
 
-void write_json(JsonWriter& json, const CustomEventStyle& style) {
-    std::visit(StyleWriter{json}, style);
+void visit_style(FieldVisitor& out, std::string_view key, CustomEventStyle& style) {
+    out.tagged(
+        key, style.index(), alternatives,
+        [&](std::size_t index) {
+            select_alternative(style, index, std::make_index_sequence<std::variant_size_v<CustomEventStyle>>());
+        },
+        [&](FieldVisitor& options) { std::visit([&](auto& chosen) { visit_options(options, chosen); }, style); });
 }
 
 }  // namespace mirovak

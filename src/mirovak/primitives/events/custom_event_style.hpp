@@ -6,9 +6,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 
-#include "mirovak/primitives/json_writer.hpp"
+#include "mirovak/primitives/fields/field_visitor.hpp"
 
 namespace mirovak {
 
@@ -71,6 +72,7 @@ using CustomEventStyle =
                  custom_event_style::Arrow, custom_event_style::Icon, custom_event_style::Label,
                  custom_event_style::Badge, custom_event_style::Path>;
 
-void write_json(JsonWriter& json, const CustomEventStyle& style);
+// The style under `key`: its name and options.
+void visit_style(FieldVisitor& out, std::string_view key, CustomEventStyle& style);
 
 }  // namespace mirovak

@@ -42,11 +42,11 @@ std::optional<TextAnchor> Divergence::text_anchor(const RenderContext& context) 
     });
 }
 
-void Divergence::write_fields(JsonFields& out) const {
-    write_points(out);
+void Divergence::visit_fields(FieldVisitor& out) {
+    visit_points(out);
     out.field("indicator_value1", indicator_value1)
         .field("indicator_value2", indicator_value2)
-        .field("divergence_type", divergence_info(divergence_type).name)
+        .choice("divergence_type", divergence_type, info_name<divergence_info>)
         .field("line_width", line_width)
         .field("indicator_name", indicator_name);
 }

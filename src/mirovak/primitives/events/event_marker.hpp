@@ -94,7 +94,7 @@ protected:
         return PrimitiveData::make(Tool::type_key, display_name, color, width);
     }
 
-    void write_point(JsonFields& out) const { out.field("bar", bar).field("price", price); }
+    void visit_point(FieldVisitor& out) { out.anchor("bar", bar).anchor("price", price); }
 };
 
 }  // namespace mirovak

@@ -68,9 +68,9 @@ std::optional<TextAnchor> MomentumEvent::text_anchor(const RenderContext& contex
     });
 }
 
-void MomentumEvent::write_fields(JsonFields& out) const {
-    write_point(out);
-    out.field("event_type", momentum_event_info(event_type).name)
+void MomentumEvent::visit_fields(FieldVisitor& out) {
+    visit_point(out);
+    out.choice("event_type", event_type, info_name<momentum_event_info>)
         .field("size", size)
         .field("indicator_value", indicator_value)
         .field("indicator_name", indicator_name)

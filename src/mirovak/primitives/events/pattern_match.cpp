@@ -44,11 +44,11 @@ std::optional<TextAnchor> PatternMatch::text_anchor(const RenderContext& context
     });
 }
 
-void PatternMatch::write_fields(JsonFields& out) const {
-    write_point(out);
+void PatternMatch::visit_fields(FieldVisitor& out) {
+    visit_point(out);
     out.field("start_bar", start_bar)
         .field("end_bar", end_bar)
-        .field("pattern_type", pattern_info(pattern_type).name)
+        .choice("pattern_type", pattern_type, info_name<pattern_info>)
         .field("confidence", confidence)
         .field("size", size);
 }

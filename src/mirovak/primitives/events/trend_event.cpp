@@ -67,9 +67,9 @@ std::optional<TextAnchor> TrendEvent::text_anchor(const RenderContext& context) 
     });
 }
 
-void TrendEvent::write_fields(JsonFields& out) const {
-    write_point(out);
-    out.field("event_type", trend_event_info(event_type).name)
+void TrendEvent::visit_fields(FieldVisitor& out) {
+    visit_point(out);
+    out.choice("event_type", event_type, info_name<trend_event_info>)
         .field("size", size)
         .field("is_bullish_context", is_bullish_context);
 }

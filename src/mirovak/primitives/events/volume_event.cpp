@@ -48,11 +48,11 @@ std::optional<TextAnchor> VolumeEvent::text_anchor(const RenderContext& context)
     });
 }
 
-void VolumeEvent::write_fields(JsonFields& out) const {
-    write_point(out);
+void VolumeEvent::visit_fields(FieldVisitor& out) {
+    visit_point(out);
     out.field("volume", volume)
         .field("avg_volume", avg_volume)
-        .field("event_type", volume_event_info(event_type).name)
+        .choice("event_type", event_type, info_name<volume_event_info>)
         .field("size", size);
 }
 

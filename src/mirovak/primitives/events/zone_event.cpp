@@ -64,13 +64,13 @@ std::optional<TextAnchor> ZoneEvent::text_anchor(const RenderContext& context) c
                             context.price_to_y((price_high + price_low) / 2));
 }
 
-void ZoneEvent::write_fields(JsonFields& out) const {
-    out.field("bar1", bar1)
-        .field("bar2", bar2)
-        .field("price_high", price_high)
-        .field("price_low", price_low)
-        .field("zone_type", zone_type_name(zone_type))
-        .field("action", zone_action_info(action).name)
+void ZoneEvent::visit_fields(FieldVisitor& out) {
+    out.anchor("bar1", bar1)
+        .anchor("bar2", bar2)
+        .anchor("price_high", price_high)
+        .anchor("price_low", price_low)
+        .choice("zone_type", zone_type, zone_type_name)
+        .choice("action", action, info_name<zone_action_info>)
         .field("strength", strength)
         .field("test_count", test_count);
 }

@@ -49,8 +49,8 @@ std::optional<TextAnchor> FibArcs::text_anchor(const RenderContext& context) con
     return box_text_anchor(data_, mapped_box(context, p1(), p2()));
 }
 
-void FibArcs::write_fields(JsonFields& out) const {
-    write_points(out);
+void FibArcs::visit_fields(FieldVisitor& out) {
+    visit_points(out);
     out.field("levels", levels).field("show_labels", show_labels).field("full_circle", full_circle);
 }
 

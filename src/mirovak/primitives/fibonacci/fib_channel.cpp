@@ -67,8 +67,8 @@ std::optional<TextAnchor> FibChannel::text_anchor(const RenderContext& context) 
     return TextAnchor::make(data_.color.stroke, x, y);
 }
 
-void FibChannel::write_fields(JsonFields& out) const {
-    write_points(out);
+void FibChannel::visit_fields(FieldVisitor& out) {
+    visit_points(out);
     out.field("levels", levels).field("show_prices", show_prices).field("extend", extend);
 }
 

@@ -37,7 +37,7 @@ public:
     // Inside the three points: 10 px in from the smallest or largest
     // coordinate, or at their mean.
     std::optional<TextAnchor> text_anchor(const RenderContext& context) const override;
-    void write_fields(JsonFields& out) const;
+    void visit_fields(FieldVisitor& out);
 };
 
 }  // namespace mirovak

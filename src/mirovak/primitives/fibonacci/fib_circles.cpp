@@ -36,11 +36,11 @@ std::optional<TextAnchor> FibCircles::text_anchor(const RenderContext& context) 
                                              {edge_bar, edge_price}));
 }
 
-void FibCircles::write_fields(JsonFields& out) const {
-    out.field("center_bar", center_bar)
-        .field("center_price", center_price)
-        .field("edge_bar", edge_bar)
-        .field("edge_price", edge_price)
+void FibCircles::visit_fields(FieldVisitor& out) {
+    out.anchor("center_bar", center_bar)
+        .anchor("center_price", center_price)
+        .anchor("edge_bar", edge_bar)
+        .anchor("edge_price", edge_price)
         .field("levels", levels)
         .field("show_labels", show_labels);
 }

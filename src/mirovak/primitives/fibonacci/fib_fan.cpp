@@ -26,8 +26,8 @@ std::optional<TextAnchor> FibFan::text_anchor(const RenderContext& context) cons
     return anchor;
 }
 
-void FibFan::write_fields(JsonFields& out) const {
-    write_points(out);
+void FibFan::visit_fields(FieldVisitor& out) {
+    visit_points(out);
     out.field("levels", levels).field("show_labels", show_labels).field("extend", extend);
 }
 

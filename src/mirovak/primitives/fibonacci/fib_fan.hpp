@@ -31,7 +31,7 @@ public:
     void render(RenderContext& context, bool selected) const override;
     // Inside the box of the two points, rotated with p1 → p2 (unfolded).
     std::optional<TextAnchor> text_anchor(const RenderContext& context) const override;
-    void write_fields(JsonFields& out) const;
+    void visit_fields(FieldVisitor& out);
 };
 
 }  // namespace mirovak

@@ -110,8 +110,8 @@ std::optional<TextAnchor> FibRetracement::text_anchor(const RenderContext& conte
     return TextAnchor::make(data_.color.stroke, x, y);
 }
 
-void FibRetracement::write_fields(JsonFields& out) const {
-    write_points(out);
+void FibRetracement::visit_fields(FieldVisitor& out) {
+    visit_points(out);
     out.field("level_configs", level_list)
         .field("show_prices", show_prices)
         .field("show_percentages", show_percentages)

@@ -15,8 +15,8 @@ void FibSpeedResistance::render(RenderContext& context, bool) const {
     render_fib_fan(context, data_, p1(), p2(), levels, reverse, true);
 }
 
-void FibSpeedResistance::write_fields(JsonFields& out) const {
-    write_points(out);
+void FibSpeedResistance::visit_fields(FieldVisitor& out) {
+    visit_points(out);
     out.field("levels", levels).field("show_labels", show_labels).field("reverse", reverse);
 }
 

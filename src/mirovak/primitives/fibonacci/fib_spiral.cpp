@@ -57,11 +57,11 @@ std::optional<TextAnchor> FibSpiral::text_anchor(const RenderContext& context) c
                                              {edge_bar, edge_price}));
 }
 
-void FibSpiral::write_fields(JsonFields& out) const {
-    out.field("center_bar", center_bar)
-        .field("center_price", center_price)
-        .field("edge_bar", edge_bar)
-        .field("edge_price", edge_price)
+void FibSpiral::visit_fields(FieldVisitor& out) {
+    out.anchor("center_bar", center_bar)
+        .anchor("center_price", center_price)
+        .anchor("edge_bar", edge_bar)
+        .anchor("edge_price", edge_price)
         .field("rotations", rotations)
         .field("clockwise", clockwise)
         .field("flip_horizontal", flip_horizontal)

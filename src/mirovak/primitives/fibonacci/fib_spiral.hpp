@@ -48,7 +48,7 @@ public:
     void render(RenderContext& context, bool selected) const override;
     // Inside the box of the centre and the edge point.
     std::optional<TextAnchor> text_anchor(const RenderContext& context) const override;
-    void write_fields(JsonFields& out) const;
+    void visit_fields(FieldVisitor& out);
 };
 
 }  // namespace mirovak

@@ -25,9 +25,9 @@ void FibTimeZones::render(RenderContext& context, bool) const {
     end_stroke(context);
 }
 
-void FibTimeZones::write_fields(JsonFields& out) const {
-    out.field("start_bar", start_bar)
-        .field("start_price", start_price)
+void FibTimeZones::visit_fields(FieldVisitor& out) {
+    out.anchor("start_bar", start_bar)
+        .anchor("start_price", start_price)
         .field("zone_count", zone_count)
         .field("show_labels", show_labels);
 }

@@ -24,8 +24,8 @@ void FibTrendExtension::render(RenderContext& context, bool) const {
     end_stroke(context);
 }
 
-void FibTrendExtension::write_fields(JsonFields& out) const {
-    write_points(out);
+void FibTrendExtension::visit_fields(FieldVisitor& out) {
+    visit_points(out);
     out.field("levels", levels)
         .field("show_prices", show_prices)
         .field("show_percentages", show_percentages)

@@ -35,7 +35,7 @@ public:
     std::optional<TextAnchor> text_anchor(const RenderContext&) const override {
         return std::nullopt;
     }
-    void write_fields(JsonFields& out) const;
+    void visit_fields(FieldVisitor& out);
 };
 
 }  // namespace mirovak

@@ -38,8 +38,8 @@ void FibTrendTime::render(RenderContext& context, bool) const {
     end_stroke(context);
 }
 
-void FibTrendTime::write_fields(JsonFields& out) const {
-    write_points(out);
+void FibTrendTime::visit_fields(FieldVisitor& out) {
+    visit_points(out);
     out.field("levels", levels).field("show_labels", show_labels);
 }
 

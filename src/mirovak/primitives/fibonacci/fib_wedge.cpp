@@ -31,8 +31,8 @@ void FibWedge::render(RenderContext& context, bool) const {
     end_stroke(context);
 }
 
-void FibWedge::write_fields(JsonFields& out) const {
-    write_points(out);
+void FibWedge::visit_fields(FieldVisitor& out) {
+    visit_points(out);
     out.field("levels", levels)
         .field("show_labels", show_labels)
         .field("fill", fill)

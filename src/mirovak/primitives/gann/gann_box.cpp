@@ -36,8 +36,8 @@ std::optional<TextAnchor> GannBox::text_anchor(const RenderContext& context) con
     return box_text_anchor(data_, mapped_box(context, p1(), p2()));
 }
 
-void GannBox::write_fields(JsonFields& out) const {
-    write_points(out);
+void GannBox::visit_fields(FieldVisitor& out) {
+    visit_points(out);
     out.field("show_labels", show_labels).field("show_grid", show_grid).field("divisions", divisions);
 }
 

@@ -59,8 +59,8 @@ std::optional<TextAnchor> GannFan::text_anchor(const RenderContext& context) con
                               context.bar_to_x(bar2), context.price_to_y(price2));
 }
 
-void GannFan::write_fields(JsonFields& out) const {
-    write_points(out);
+void GannFan::visit_fields(FieldVisitor& out) {
+    visit_points(out);
     out.field("show_labels", show_labels).field("extend", extend).field("upward", upward);
 }
 

@@ -60,7 +60,7 @@ public:
     void render(RenderContext& context, bool selected) const override;
     // Along p1 → p2 (pivot_label_anchor).
     std::optional<TextAnchor> text_anchor(const RenderContext& context) const override;
-    void write_fields(JsonFields& out) const;
+    void visit_fields(FieldVisitor& out);
 };
 
 }  // namespace mirovak

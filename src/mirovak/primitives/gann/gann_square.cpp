@@ -45,8 +45,8 @@ std::optional<TextAnchor> GannSquare::text_anchor(const RenderContext& context) 
     return box_text_anchor(data_, mapped_box(context, p1(), p2()));
 }
 
-void GannSquare::write_fields(JsonFields& out) const {
-    write_points(out);
+void GannSquare::visit_fields(FieldVisitor& out) {
+    visit_points(out);
     out.field("show_labels", show_labels)
         .field("show_cardinal", show_cardinal)
         .field("show_ordinal", show_ordinal)

@@ -76,11 +76,11 @@ std::optional<TextAnchor> GannSquareFixed::text_anchor(const RenderContext& cont
     return box_text_anchor(data_, box);
 }
 
-void GannSquareFixed::write_fields(JsonFields& out) const {
-    out.field("center_bar", center_bar)
-        .field("center_price", center_price)
-        .field("bar_size", bar_size)
-        .field("price_size", price_size)
+void GannSquareFixed::visit_fields(FieldVisitor& out) {
+    out.anchor("center_bar", center_bar)
+        .anchor("center_price", center_price)
+        .anchor("bar_size", bar_size)
+        .anchor("price_size", price_size)
         .field("show_labels", show_labels)
         .field("show_numbers", show_numbers);
 }

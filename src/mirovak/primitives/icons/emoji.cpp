@@ -30,9 +30,9 @@ void Emoji::render(RenderContext& context, bool) const {
     draw_emoji_glyph(context, emoji_glyph(emoji_type), pixels, stroke);
 }
 
-void Emoji::write_fields(JsonFields& out) const {
-    write_box(out);
-    out.field("emoji_type", emoji_type_name(emoji_type));
+void Emoji::visit_fields(FieldVisitor& out) {
+    visit_box(out);
+    out.choice("emoji_type", emoji_type, emoji_type_name);
 }
 
 }  // namespace mirovak

@@ -66,11 +66,11 @@ public:
     }
 
 protected:
-    void write_box(JsonFields& out) const {
-        out.field("center_bar", center_bar)
-            .field("center_price", center_price)
-            .field("radius_bars", radius_bars)
-            .field("radius_price", radius_price);
+    void visit_box(FieldVisitor& out) {
+        out.anchor("center_bar", center_bar)
+            .anchor("center_price", center_price)
+            .anchor("radius_bars", radius_bars)
+            .anchor("radius_price", radius_price);
     }
 };
 

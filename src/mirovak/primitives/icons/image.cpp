@@ -37,8 +37,8 @@ void Image::render(RenderContext& context, bool) const {
     context.stroke();
 }
 
-void Image::write_fields(JsonFields& out) const {
-    write_box(out);
+void Image::visit_fields(FieldVisitor& out) {
+    visit_box(out);
     out.field("url", url);
 }
 

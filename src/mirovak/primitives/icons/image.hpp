@@ -22,7 +22,7 @@ public:
     explicit Image(PrimitiveData data) : IconTool(std::move(data)) {}
 
     void render(RenderContext& context, bool selected) const override;
-    void write_fields(JsonFields& out) const;
+    void visit_fields(FieldVisitor& out);
 };
 
 }  // namespace mirovak

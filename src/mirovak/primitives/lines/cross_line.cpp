@@ -29,9 +29,9 @@ std::optional<TextAnchor> CrossLine::text_anchor(const RenderContext& context) c
                             context.price_to_y(price) + align_offset(text->v_align, distance));
 }
 
-void CrossLine::write_fields(JsonFields& out) const {
-    out.field("bar", bar)
-        .field("price", price)
+void CrossLine::visit_fields(FieldVisitor& out) {
+    out.anchor("bar", bar)
+        .anchor("price", price)
         .field("show_price_label", show_price_label)
         .field("show_bar_label", show_bar_label);
 }

@@ -23,8 +23,8 @@ std::optional<TextAnchor> HorizontalLine::text_anchor(const RenderContext& conte
     return horizontal_label_anchor(data_, context, 0.0, context.price_to_y(price));
 }
 
-void HorizontalLine::write_fields(JsonFields& out) const {
-    out.field("price", price).field("show_price_label", show_price_label);
+void HorizontalLine::visit_fields(FieldVisitor& out) {
+    out.anchor("price", price).field("show_price_label", show_price_label);
 }
 
 }  // namespace mirovak

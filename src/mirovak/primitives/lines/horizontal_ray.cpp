@@ -24,8 +24,8 @@ std::optional<TextAnchor> HorizontalRay::text_anchor(const RenderContext& contex
                                    context.price_to_y(price));
 }
 
-void HorizontalRay::write_fields(JsonFields& out) const {
-    out.field("bar", bar).field("price", price).field("show_price_label", show_price_label);
+void HorizontalRay::visit_fields(FieldVisitor& out) {
+    out.anchor("bar", bar).anchor("price", price).field("show_price_label", show_price_label);
 }
 
 }  // namespace mirovak

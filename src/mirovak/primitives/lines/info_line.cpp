@@ -67,8 +67,8 @@ std::optional<TextAnchor> InfoLine::text_anchor(const RenderContext& context) co
     return segment_anchor(context);
 }
 
-void InfoLine::write_fields(JsonFields& out) const {
-    write_points(out);
+void InfoLine::visit_fields(FieldVisitor& out) {
+    visit_points(out);
     out.field("show_price_diff", show_price_diff)
         .field("show_percent", show_percent)
         .field("show_bars", show_bars);

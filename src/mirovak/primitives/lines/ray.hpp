@@ -19,7 +19,7 @@ public:
 
     void render(RenderContext& context, bool selected) const override;
     std::optional<TextAnchor> text_anchor(const RenderContext& context) const override;
-    void write_fields(JsonFields& out) const { write_points(out); }
+    void visit_fields(FieldVisitor& out) { visit_points(out); }
 };
 
 }  // namespace mirovak

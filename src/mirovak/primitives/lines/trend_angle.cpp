@@ -68,8 +68,8 @@ std::optional<TextAnchor> TrendAngle::text_anchor(const RenderContext& context) 
     return segment_anchor(context);
 }
 
-void TrendAngle::write_fields(JsonFields& out) const {
-    write_points(out);
+void TrendAngle::visit_fields(FieldVisitor& out) {
+    visit_points(out);
     out.field("show_arc", show_arc).field("show_label", show_label);
 }
 

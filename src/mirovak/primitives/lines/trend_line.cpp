@@ -22,9 +22,9 @@ std::optional<TextAnchor> TrendLine::text_anchor(const RenderContext& context) c
     return segment_anchor(context);
 }
 
-void TrendLine::write_fields(JsonFields& out) const {
-    write_points(out);
-    out.field("extend", extend_mode_name(extend)).field("show_price_labels", show_price_labels);
+void TrendLine::visit_fields(FieldVisitor& out) {
+    visit_points(out);
+    out.choice("extend", extend, extend_mode_name).field("show_price_labels", show_price_labels);
 }
 
 }  // namespace mirovak

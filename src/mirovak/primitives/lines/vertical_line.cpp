@@ -31,8 +31,8 @@ std::optional<TextAnchor> VerticalLine::text_anchor(const RenderContext& context
     return TextAnchor::make(data_.color.stroke, x, y);
 }
 
-void VerticalLine::write_fields(JsonFields& out) const {
-    out.field("bar_idx", bar_idx).field("show_time_label", show_time_label);
+void VerticalLine::visit_fields(FieldVisitor& out) {
+    out.anchor("bar_idx", bar_idx).field("show_time_label", show_time_label);
 }
 
 }  // namespace mirovak

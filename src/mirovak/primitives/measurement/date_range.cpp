@@ -44,10 +44,10 @@ void DateRange::render(RenderContext& context, bool) const {
     context.fill_text(text, crisp(left + width / 2), crisp(y - 10.0));
 }
 
-void DateRange::write_fields(JsonFields& out) const {
-    out.field("bar1", bar1)
-        .field("bar2", bar2)
-        .field("price", price)
+void DateRange::visit_fields(FieldVisitor& out) {
+    out.anchor("bar1", bar1)
+        .anchor("bar2", bar2)
+        .anchor("price", price)
         .field("show_bars", show_bars)
         .field("show_time", show_time);
 }

@@ -48,8 +48,8 @@ void PriceDateRange::render(RenderContext& context, bool) const {
     if (!bar_text.empty()) context.fill_text(bar_text, x, y);
 }
 
-void PriceDateRange::write_fields(JsonFields& out) const {
-    write_points(out);
+void PriceDateRange::visit_fields(FieldVisitor& out) {
+    visit_points(out);
     out.field("show_percentage", show_percentage)
         .field("show_bars", show_bars)
         .field("show_pips", show_pips);

@@ -48,10 +48,10 @@ void PriceRangeTool::render(RenderContext& context, bool) const {
     context.fill_text(text, crisp(x + 10.0), crisp(top + height / 2));
 }
 
-void PriceRangeTool::write_fields(JsonFields& out) const {
-    out.field("bar", bar)
-        .field("price1", price1)
-        .field("price2", price2)
+void PriceRangeTool::visit_fields(FieldVisitor& out) {
+    out.anchor("bar", bar)
+        .anchor("price1", price1)
+        .anchor("price2", price2)
         .field("show_percentage", show_percentage)
         .field("show_pips", show_pips);
 }

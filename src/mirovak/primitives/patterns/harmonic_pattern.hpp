@@ -50,8 +50,8 @@ public:
         return points_box_text_anchor(this->data_, context, this->anchors);
     }
 
-    void write_fields(JsonFields& out) const {
-        write_point_list(out, "points", this->anchors);
+    void visit_fields(FieldVisitor& out) {
+        out.anchors("points", this->anchors);
         out.field("show_labels", show_labels).field("show_ratios", show_ratios);
     }
 };

@@ -30,8 +30,8 @@ std::optional<TextAnchor> HeadShoulders::text_anchor(const RenderContext& contex
     return points_box_text_anchor(data_, context, anchors);
 }
 
-void HeadShoulders::write_fields(JsonFields& out) const {
-    write_point_list(out, "points", anchors);
+void HeadShoulders::visit_fields(FieldVisitor& out) {
+    out.anchors("points", anchors);
     out.field("show_neckline", show_neckline).field("inverted", inverted);
 }
 

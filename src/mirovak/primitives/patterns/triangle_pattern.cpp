@@ -98,15 +98,15 @@ std::optional<TextAnchor> TrianglePattern::text_anchor(const RenderContext& cont
     return points_box_text_anchor(data_, context, points());
 }
 
-void TrianglePattern::write_fields(JsonFields& out) const {
-    out.field("bar1", bar1)
-        .field("price1_top", price1_top)
-        .field("price1_bottom", price1_bottom)
-        .field("bar2", bar2)
-        .field("price2_top", price2_top)
-        .field("price2_bottom", price2_bottom)
+void TrianglePattern::visit_fields(FieldVisitor& out) {
+    out.anchor("bar1", bar1)
+        .anchor("price1_top", price1_top)
+        .anchor("price1_bottom", price1_bottom)
+        .anchor("bar2", bar2)
+        .anchor("price2_top", price2_top)
+        .anchor("price2_bottom", price2_bottom)
         .field("show_labels", show_labels)
-        .field("triangle_type", triangle_type_name(triangle_type));
+        .choice("triangle_type", triangle_type, triangle_type_name);
 }
 
 }  // namespace mirovak

@@ -98,8 +98,8 @@ public:
         return pitchfork_label_anchor(context, this->data_, anchors(), form);
     }
 
-    void write_fields(JsonFields& out) const {
-        this->write_points(out);
+    void visit_fields(FieldVisitor& out) {
+        this->visit_points(out);
         out.field("level_configs", level_list).field("extend", extend).field("show_labels", show_labels);
     }
 

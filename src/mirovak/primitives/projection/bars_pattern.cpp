@@ -35,10 +35,10 @@ void BarsPattern::render(RenderContext& context, bool) const {
     end_stroke(context);
 }
 
-void BarsPattern::write_fields(JsonFields& out) const {
-    out.field("source_bar1", source_bar1)
-        .field("source_bar2", source_bar2)
-        .field("target_bar", target_bar)
+void BarsPattern::visit_fields(FieldVisitor& out) {
+    out.anchor("source_bar1", source_bar1)
+        .anchor("source_bar2", source_bar2)
+        .anchor("target_bar", target_bar)
         .field("price_offset", price_offset)
         .field("mirror", mirror);
 }

@@ -29,8 +29,8 @@ std::optional<TextAnchor> Forecast::text_anchor(const RenderContext& context) co
     return points_box_text_anchor(data_, context, corners);
 }
 
-void Forecast::write_fields(JsonFields& out) const {
-    write_points(out);
+void Forecast::visit_fields(FieldVisitor& out) {
+    visit_points(out);
     out.field("show_percentage", show_percentage).field("show_price", show_price);
 }
 

@@ -37,9 +37,9 @@ void PriceProjection::render(RenderContext& context, bool) const {
     end_stroke(context);
 }
 
-void PriceProjection::write_fields(JsonFields& out) const {
-    write_points(out);
-    out.field("bar3", bar3).field("price3", price3).field("show_percentage", show_percentage);
+void PriceProjection::visit_fields(FieldVisitor& out) {
+    visit_points(out);
+    out.anchor("bar3", bar3).anchor("price3", price3).field("show_percentage", show_percentage);
 }
 
 }  // namespace mirovak

@@ -29,8 +29,8 @@ void Projection::render(RenderContext& context, bool) const {
     end_stroke(context);
 }
 
-void Projection::write_fields(JsonFields& out) const {
-    write_points(out);
+void Projection::visit_fields(FieldVisitor& out) {
+    visit_points(out);
     out.field("show_labels", show_labels).field("show_levels", show_levels);
 }
 

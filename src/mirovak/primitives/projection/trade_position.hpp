@@ -80,11 +80,11 @@ public:
                                           take_profit);
     }
 
-    void write_fields(JsonFields& out) const {
-        out.field("bar", bar)
-            .field("entry_price", entry_price)
-            .field("stop_loss", stop_loss)
-            .field("take_profit", take_profit)
+    void visit_fields(FieldVisitor& out) {
+        out.anchor("bar", bar)
+            .anchor("entry_price", entry_price)
+            .anchor("stop_loss", stop_loss)
+            .anchor("take_profit", take_profit)
             .field("quantity", quantity)
             .field("show_pnl", show_pnl);
     }

@@ -75,12 +75,12 @@ std::optional<TextAnchor> Arc::text_anchor(const RenderContext& context) const {
                             context.price_to_y(center_price));
 }
 
-void Arc::write_fields(JsonFields& out) const {
-    out.field("center_bar", center_bar)
-        .field("center_price", center_price)
-        .field("radius_bars", radius_bars)
-        .field("start_angle", start_angle)
-        .field("end_angle", end_angle);
+void Arc::visit_fields(FieldVisitor& out) {
+    out.anchor("center_bar", center_bar)
+        .anchor("center_price", center_price)
+        .anchor("radius_bars", radius_bars)
+        .anchor("start_angle", start_angle)
+        .anchor("end_angle", end_angle);
 }
 
 }  // namespace mirovak

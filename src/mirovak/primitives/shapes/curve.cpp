@@ -58,13 +58,13 @@ std::optional<TextAnchor> Curve::text_anchor(const RenderContext& context) const
     return TextAnchor::make(data_.color.stroke, context.bar_to_x(bar), context.price_to_y(price));
 }
 
-void Curve::write_fields(JsonFields& out) const {
-    out.field("start_bar", start_bar)
-        .field("start_price", start_price)
-        .field("control_bar", control_bar)
-        .field("control_price", control_price)
-        .field("end_bar", end_bar)
-        .field("end_price", end_price);
+void Curve::visit_fields(FieldVisitor& out) {
+    out.anchor("start_bar", start_bar)
+        .anchor("start_price", start_price)
+        .anchor("control_bar", control_bar)
+        .anchor("control_price", control_price)
+        .anchor("end_bar", end_bar)
+        .anchor("end_price", end_price);
 }
 
 }  // namespace mirovak

@@ -77,15 +77,15 @@ std::optional<TextAnchor> DoubleCurve::text_anchor(const RenderContext& context)
     return TextAnchor::make(data_.color.stroke, context.bar_to_x(bar), context.price_to_y(price));
 }
 
-void DoubleCurve::write_fields(JsonFields& out) const {
-    out.field("start_bar", start_bar)
-        .field("start_price", start_price)
-        .field("control1_bar", control1_bar)
-        .field("control1_price", control1_price)
-        .field("control2_bar", control2_bar)
-        .field("control2_price", control2_price)
-        .field("end_bar", end_bar)
-        .field("end_price", end_price);
+void DoubleCurve::visit_fields(FieldVisitor& out) {
+    out.anchor("start_bar", start_bar)
+        .anchor("start_price", start_price)
+        .anchor("control1_bar", control1_bar)
+        .anchor("control1_price", control1_price)
+        .anchor("control2_bar", control2_bar)
+        .anchor("control2_price", control2_price)
+        .anchor("end_bar", end_bar)
+        .anchor("end_price", end_price);
 }
 
 }  // namespace mirovak

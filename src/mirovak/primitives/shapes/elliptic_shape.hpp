@@ -71,11 +71,11 @@ public:
         return box_text_anchor(this->data_, screen(context).box());
     }
 
-    void write_fields(JsonFields& out) const {
-        out.field("center_bar", center_bar)
-            .field("center_price", center_price)
-            .field(Tool::bar_radius_key, radius_bars)
-            .field("radius_price", radius_price)
+    void visit_fields(FieldVisitor& out) {
+        out.anchor("center_bar", center_bar)
+            .anchor("center_price", center_price)
+            .anchor(Tool::bar_radius_key, radius_bars)
+            .anchor("radius_price", radius_price)
             .field("fill", fill)
             .field("fill_opacity", fill_opacity);
     }

@@ -31,8 +31,8 @@ std::optional<TextAnchor> PathTool::text_anchor(const RenderContext& context) co
     return points_box_text_anchor(data_, context, anchors);
 }
 
-void PathTool::write_fields(JsonFields& out) const {
-    write_point_list(out, "points_data", anchors);
+void PathTool::visit_fields(FieldVisitor& out) {
+    out.anchors("points_data", anchors);
     out.field("smooth", smooth).field("closed", closed);
 }
 

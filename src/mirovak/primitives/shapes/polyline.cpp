@@ -22,8 +22,8 @@ std::optional<TextAnchor> Polyline::text_anchor(const RenderContext& context) co
     return points_box_text_anchor(data_, context, anchors);
 }
 
-void Polyline::write_fields(JsonFields& out) const {
-    write_point_list(out, "points_data", anchors);
+void Polyline::visit_fields(FieldVisitor& out) {
+    out.anchors("points_data", anchors);
     out.field("closed", closed).field("fill", fill).field("fill_opacity", fill_opacity);
 }
 

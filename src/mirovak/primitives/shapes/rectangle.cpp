@@ -43,8 +43,8 @@ std::optional<TextAnchor> Rectangle::text_anchor(const RenderContext& context) c
     return points_box_text_anchor(data_, context, corners);
 }
 
-void Rectangle::write_fields(JsonFields& out) const {
-    write_points(out);
+void Rectangle::visit_fields(FieldVisitor& out) {
+    visit_points(out);
     out.field("fill", fill).field("fill_opacity", fill_opacity).field("border_radius", border_radius);
 }
 

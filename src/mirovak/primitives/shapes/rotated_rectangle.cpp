@@ -100,12 +100,12 @@ std::optional<TextAnchor> RotatedRectangle::text_anchor(const RenderContext& con
     return points_box_text_anchor(data_, context, corners());
 }
 
-void RotatedRectangle::write_fields(JsonFields& out) const {
-    out.field("center_bar", center_bar)
-        .field("center_price", center_price)
-        .field("half_width", half_width)
-        .field("half_height", half_height)
-        .field("rotation", rotation)
+void RotatedRectangle::visit_fields(FieldVisitor& out) {
+    out.anchor("center_bar", center_bar)
+        .anchor("center_price", center_price)
+        .anchor("half_width", half_width)
+        .anchor("half_height", half_height)
+        .anchor("rotation", rotation)
         .field("fill", fill)
         .field("fill_opacity", fill_opacity);
 }

@@ -55,13 +55,13 @@ std::optional<TextAnchor> Triangle::text_anchor(const RenderContext& context) co
     return TextAnchor::make(data_.color.stroke, x, y);
 }
 
-void Triangle::write_fields(JsonFields& out) const {
-    out.field("bar1", bar1)
-        .field("price1", price1)
-        .field("bar2", bar2)
-        .field("price2", price2)
-        .field("bar3", bar3)
-        .field("price3", price3)
+void Triangle::visit_fields(FieldVisitor& out) {
+    out.anchor("bar1", bar1)
+        .anchor("price1", price1)
+        .anchor("bar2", bar2)
+        .anchor("price2", price2)
+        .anchor("bar3", bar3)
+        .anchor("price3", price3)
         .field("fill", fill)
         .field("fill_opacity", fill_opacity);
 }

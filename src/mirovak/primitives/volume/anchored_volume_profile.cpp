@@ -66,8 +66,8 @@ void AnchoredVolumeProfile::render(RenderContext& context, bool) const {
     context.fill();
 }
 
-void AnchoredVolumeProfile::write_fields(JsonFields& out) const {
-    out.field("anchor_bar", anchor_bar)
+void AnchoredVolumeProfile::visit_fields(FieldVisitor& out) {
+    out.anchor("anchor_bar", anchor_bar)
         .field("rows", rows)
         .field("show_poc", show_poc)
         .field("show_value_area", show_value_area)

@@ -118,9 +118,9 @@ void AnchoredVwap::render_level(RenderContext& context) const {
     }
 }
 
-void AnchoredVwap::write_fields(JsonFields& out) const {
-    out.field("anchor_bar", anchor_bar)
-        .field("anchor_price", anchor_price)
+void AnchoredVwap::visit_fields(FieldVisitor& out) {
+    out.anchor("anchor_bar", anchor_bar)
+        .anchor("anchor_price", anchor_price)
         .field("show_bands", show_bands)
         .field("band_multiplier", band_multiplier);
 }

@@ -65,9 +65,9 @@ void FixedVolumeProfile::render(RenderContext& context, bool) const {
     }
 }
 
-void FixedVolumeProfile::write_fields(JsonFields& out) const {
-    out.field("bar1", bar1)
-        .field("bar2", bar2)
+void FixedVolumeProfile::visit_fields(FieldVisitor& out) {
+    out.anchor("bar1", bar1)
+        .anchor("bar2", bar2)
         .field("rows", rows)
         .field("show_poc", show_poc)
         .field("show_value_area", show_value_area)

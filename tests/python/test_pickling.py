@@ -3,6 +3,7 @@ bytes, and damaged saved states raise instead of crashing."""
 
 import copy
 import inspect
+import json
 import math
 import pickle
 
@@ -67,6 +68,7 @@ def full_chart():
 
 def test_chart_round_trips_render_the_same_bytes():
     chart = full_chart()
+    assert len(json.loads(chart.drawings_json())) >= 60  # the drawing tools are in
     document = chart.render_svg()
     for protocol in range(2, pickle.HIGHEST_PROTOCOL + 1):
         assert pickle.loads(pickle.dumps(chart, protocol)).render_svg() == document
@@ -132,6 +134,8 @@ def test_damaged_chart_states_raise():
     [
         (mc.Chart, ("not bytes", None)),
         (mc.Chart, (b"",)),
+        (mc.Chart, (mc.Chart(5, 5).__getstate__()[0], "[{not json")),
+        (mc.Chart, (mc.Chart(5, 5).__getstate__()[0], b"[]")),
         (mc.Bar, (1, 2, 3)),
         (mc.Bar, (1, "x", 3, 4, 5, 6)),
         (mc.Viewport, [1.0] * 12),

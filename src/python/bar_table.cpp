@@ -5,6 +5,10 @@
 #include <span>
 #include <string>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include "binding/arguments.hpp"
 #include "binding/errors.hpp"
 #include "value_objects.hpp"
@@ -70,10 +74,23 @@ struct PriceColumns {
     std::span<const double> open, high, low, close, volume;  // volume empty: none
 };
 
+// Large bar arrays are fresh memory whose first touch costs a page fault per
+// 4 KiB page; asking for huge pages turns a million bars' 12,000 faults into a
+// few dozen. Only a hint: without huge pages nothing changes.
+void prefer_huge_pages([[maybe_unused]] void* data, [[maybe_unused]] std::size_t size) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t huge = std::uintptr_t{2} << 20;
+    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(data) + huge - 1) & ~(huge - 1);
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(huge - 1);
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+}
+
 template <std::int64_t PerSecond>
 void fill_bars(std::vector<Bar>& bars, std::span<const std::int64_t> time, const PriceColumns& prices) {
     const std::size_t count = time.size();
     bars.reserve(count);
+    prefer_huge_pages(bars.data(), count * sizeof(Bar));
     for (std::size_t i = 0; i < count; ++i) {
         bars.push_back(Bar{seconds_of<PerSecond>(time[i]), prices.open[i], prices.high[i], prices.low[i],
                            prices.close[i], prices.volume.empty() ? 0.0 : prices.volume[i]});

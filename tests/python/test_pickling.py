@@ -3,6 +3,7 @@ bytes, and damaged saved states raise instead of crashing."""
 
 import copy
 import inspect
+import json
 import math
 import pickle
 
@@ -11,10 +12,25 @@ import pytest
 import mirovak_canvas as mc
 
 
+def argument(name, index):
+    """A plausible argument for a Chart method's parameter, by its name."""
+    if name in ("p1", "p2", "p3", "position", "center", "edge", "start", "end"):
+        return (10.0 + 15 * index, 100.0 + 3 * index)
+    if name == "points":
+        return [(5.0, 95.0), (15.0, 105.0), (25.0, 98.0), (35.0, 110.0), (45.0, 100.0)]
+    if name in ("content", "label"):
+        return "note"
+    if name in ("price", "entry", "tp", "sl"):
+        return {"entry": 100.0, "tp": 106.0, "sl": 97.0}.get(name, 101.0)
+    if "color" in name:
+        return "#336699"
+    return True if name == "show" else 5
+
+
 def full_chart():
     """A chart using every kind of stored state: bars, series settings, colours,
-    every method that takes numbers and colours (indicators among them),
-    overlay, volume and signals of every kind."""
+    every method that adds to the chart and pickles (indicators, and the
+    drawing tools once they pickle), overlay, volume and signals of every kind."""
     chart = mc.Chart(900, 500)
     chart.bars(
         [
@@ -34,7 +50,7 @@ def full_chart():
     for name, method in vars(mc.Chart).items():
         if name.startswith(("_", "render")) or name in ("bars", "overlay", "save") or not callable(method):
             continue
-        arguments = ["#336699" if "color" in p else 5 for p in list(inspect.signature(method).parameters)[1:]]
+        arguments = [argument(p, i) for i, p in enumerate(list(inspect.signature(method).parameters)[1:])]
         scratch = mc.Chart(10, 10)
         try:
             getattr(scratch, name)(*arguments)
@@ -52,6 +68,7 @@ def full_chart():
 
 def test_chart_round_trips_render_the_same_bytes():
     chart = full_chart()
+    assert len(json.loads(chart.drawings_json())) >= 60  # the drawing tools are in
     document = chart.render_svg()
     for protocol in range(2, pickle.HIGHEST_PROTOCOL + 1):
         assert pickle.loads(pickle.dumps(chart, protocol)).render_svg() == document
@@ -117,6 +134,8 @@ def test_damaged_chart_states_raise():
     [
         (mc.Chart, ("not bytes", None)),
         (mc.Chart, (b"",)),
+        (mc.Chart, (mc.Chart(5, 5).__getstate__()[0], "[{not json")),
+        (mc.Chart, (mc.Chart(5, 5).__getstate__()[0], b"[]")),
         (mc.Bar, (1, 2, 3)),
         (mc.Bar, (1, "x", 3, 4, 5, 6)),
         (mc.Viewport, [1.0] * 12),
@@ -133,6 +152,6 @@ def test_bad_states_raise(cls, state):
 
 def test_bad_pickle_bytes_raise():
     good = pickle.dumps(full_chart())
-    for bad in [good[: len(good) // 2], good.replace(b"mirovak-chart-state-1", b"mirovak-chart-state-9")]:
+    for bad in [good[: len(good) // 2], good.replace(b"mirovak-chart-state-2", b"mirovak-chart-state-9")]:
         with pytest.raises(Exception):
             pickle.loads(bad)

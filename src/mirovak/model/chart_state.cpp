@@ -13,7 +13,7 @@ namespace mirovak {
 namespace {
 
 // Changes whenever the layout below changes.
-constexpr std::string_view kMagic = "mirovak-chart-state-1";
+constexpr std::string_view kMagic = "mirovak-chart-state-2";
 
 // Each record type has a save overload and a load function; a variant
 // alternative without them fails to compile instead of being dropped.
@@ -48,11 +48,12 @@ void save_list(ByteWriter& out, const std::vector<Item>& items, Save save_item) 
     for (const Item& item : items) save_item(out, item);
 }
 
+// No reserve: a record is far larger than its fewest bytes, so a damaged
+// count must not decide the allocation; a short input fails on reading.
 template <typename Load>
 auto load_list(ByteReader& in, std::size_t minimum, Load load) -> std::vector<decltype(load(in))> {
     const std::size_t count = in.count(minimum);
     std::vector<decltype(load(in))> items;
-    items.reserve(count);
     for (std::size_t i = 0; i < count; ++i) items.push_back(load(in));
     return items;
 }

@@ -54,11 +54,10 @@ public:
         if (value > 1) fail("bad flag");
         return value == 1;
     }
-    // A count of items each at least `item_size` bytes long in what is left.
+    // A count of items each at least `item_size` (>= 1) bytes long in what is left.
     std::size_t count(std::size_t item_size) {
         const std::uint64_t value = number<std::uint64_t>();
-        if (item_size != 0 && value > left() / item_size) fail("count beyond the end");
-        if (item_size == 0 && value > left() + 1024) fail("count beyond the end");
+        if (value > left() / item_size) fail("count beyond the end");
         return static_cast<std::size_t>(value);
     }
     std::string text() {

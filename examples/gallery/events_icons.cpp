@@ -76,7 +76,7 @@ public:
         backend_.text(text, style, 16, y);
     }
 
-    std::string document() const {
+    std::string document() {
         std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
         out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1200\" height=\"800\" "
                "viewBox=\"0 0 1200 800\">\n";

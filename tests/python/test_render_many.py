@@ -9,9 +9,9 @@ EXAMPLE = pathlib.Path(__file__).resolve().parents[2] / "examples" / "render_man
 
 
 def load_example():
-    spec = importlib.util.spec_from_file_location("render_many", EXAMPLE)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    module_spec = importlib.util.spec_from_file_location("render_many", EXAMPLE)
+    module = importlib.util.module_from_spec(module_spec)
+    module_spec.loader.exec_module(module)
     return module
 
 

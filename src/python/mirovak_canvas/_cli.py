@@ -187,8 +187,8 @@ def build_chart(frame, options):
         chart.grid(True)
     if not options.no_volume:
         chart.volume()
-    for spec in options.indicator_specs:
-        spec.apply(chart)
+    for request in options.indicator_requests:
+        request.apply(chart)
     return chart
 
 
@@ -230,7 +230,7 @@ def progress_bar(total, disabled):
 
 def run_render(options, parser):
     try:
-        options.indicator_specs = [
+        options.indicator_requests = [
             IndicatorSpec(text, options.known_indicators, PALETTE[i % len(PALETTE)])
             for i, text in enumerate(options.indicator)
         ]

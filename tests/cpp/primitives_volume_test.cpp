@@ -209,7 +209,9 @@ TEST(BarWindow, SelectsTheWholeBarsBetweenTwoPositions) {
         SCOPED_TRACE(std::to_string(c.from) + " .. " + std::to_string(c.to));
         const BarWindow window = bars_between(10, c.from, c.to);
         EXPECT_EQ(window.count, c.count);
-        if (c.count > 0) EXPECT_EQ(window.first, c.first);
+        if (c.count > 0) {
+            EXPECT_EQ(window.first, c.first);
+        }
     }
     EXPECT_TRUE(bars_between(0, -inf, inf).empty());
 }

@@ -116,6 +116,9 @@ def test_own_fields_enums_and_levels_change_the_picture():
         (lambda c: c.draw("trend_line", POINTS, style="wavy"), ValueError,
          "option 'style': unknown name \"wavy\"; expected one of \"solid\", \"dotted\", \"dashed\""),
         (lambda c: c.draw("trend_line", POINTS, extend=True), TypeError, "option 'extend': expected a string"),
+        # A value past the enumeration's names is no choice (it drew nothing).
+        (lambda c: c.draw("emoji", POINTS[:2], emoji_type=""), ValueError,
+         "option 'emoji_type': unknown name \"\"; expected one of \"Target\", \"Flag\""),
         (lambda c: c.draw("fib_fan", POINTS, levels=[{"ratio": 0.5, "color": "#f00"}]), ValueError,
          "keeps only the level ratios"),
         (lambda c: c.draw("fib_retracement", POINTS, levels=["half"]), TypeError, "option 'levels[0]'"),

@@ -77,6 +77,8 @@ struct ChoiceNames {
         ChoiceNames names;
         for (std::size_t value = 0; value < names.by_value.size(); ++value) {
             const std::string_view name = name_of(static_cast<Enum>(value));
+            // An empty name marks a value the enumeration does not have.
+            if (name.empty()) continue;
             names.by_value[value] = name;
             bool seen = false;
             for (std::string_view earlier : names.distinct) seen = seen || earlier == name;
@@ -86,6 +88,7 @@ struct ChoiceNames {
     }
     // The first value with this name, if any.
     std::optional<std::size_t> find(std::string_view name) const noexcept {
+        if (name.empty()) return std::nullopt;
         for (std::size_t value = 0; value < by_value.size(); ++value) {
             if (by_value[value] == name) return value;
         }

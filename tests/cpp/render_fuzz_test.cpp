@@ -20,34 +20,25 @@
 #include "mirovak/primitives/builtin_types.hpp"
 #include "mirovak/render/chart_renderer.hpp"
 #include "support/document_checks.hpp"
+#include "support/number_cases.hpp"
 #include "support/xml_check.hpp"
 
 namespace mirovak {
 namespace {
 
-// SplitMix64: the same sequence on every platform, unlike the standard
-// distributions.
-class Random {
+// The shared SplitMix64 source (the same sequence on every platform), with
+// the choices the charts are built from.
+class Random : public number_cases::Random {
 public:
-    explicit Random(std::uint64_t seed) : state_(seed) {}
+    using number_cases::Random::Random;
 
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
     // 0 .. bound - 1; bound > 0.
     std::uint64_t below(std::uint64_t bound) { return next() % bound; }
     bool chance(unsigned percent) { return below(100) < percent; }
-    double unit() { return static_cast<double>(next() >> 11) * 0x1p-53; }
     template <typename T>
     const T& pick(const std::vector<T>& items) {
         return items[below(items.size())];
     }
-
-private:
-    std::uint64_t state_;
 };
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();

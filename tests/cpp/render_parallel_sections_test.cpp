@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "mirovak/render/number_format.hpp"
 #include "mirovak/render/svg_backend.hpp"
 
 namespace mirovak {
@@ -36,6 +39,36 @@ TEST(ParallelSections, AFailingChunkFailsTheDrawing) {
         draw_items(out, first, last);
     };
     EXPECT_THROW(draw_sections(backend, parallel_section_threshold + 1, failing), std::runtime_error);
+}
+
+TEST(ParallelSections, LongPolylineKeepsItsPointsInOrder) {
+    std::vector<Point> points;
+    std::string expected = "<polyline points=\"";
+    for (std::size_t i = 0; i < parallel_section_threshold + 777; ++i) {
+        points.emplace_back(static_cast<double>(i) * 0.013, 300.0 - static_cast<double>(i % 1013) * 0.29);
+        if (i > 0) expected += ' ';
+        append_fixed2(expected, points.back().first);
+        expected += ',';
+        append_fixed2(expected, points.back().second);
+    }
+    const LineStyle style = LineStyle::solid(Color{1, 2, 3, 255}, 1.5);
+    SvgBackend two_points(1, 1, 1);
+    two_points.polyline(std::span<const Point>(points).first(2), style);
+    const std::string& small = two_points.content();
+    expected += small.substr(small.find('"', small.find("points=") + 8));
+
+    SvgBackend backend(1, 1, 1);
+    backend.polyline(points, style);
+    EXPECT_EQ(backend.content(), expected);
+}
+
+TEST(ParallelSections, TextFromEveryWorkerIsNotedWhenNotAscii) {
+    StringSink out;
+    write_sections(out, parallel_section_threshold, [](TextSink& sink, std::size_t, std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) sink.append(i == 150'000 ? "\xc3\xa9" : "e");
+    });
+    EXPECT_EQ(out.size(), parallel_section_threshold + 1);
+    EXPECT_FALSE(out.ascii());
 }
 
 }  // namespace

@@ -82,5 +82,32 @@ TEST(RenderThreads, DifferentChartsRenderTheSameAsAlone) {
     for (int t = 0; t < thread_count; ++t) EXPECT_EQ(documents[t], expected[t]) << "chart " << t;
 }
 
+// Long enough that candles, volume and the overlay's points are written in
+// chunks on worker threads of their own, while two renders run at once.
+TEST(RenderThreads, LongChartsDrawnInParallelSections) {
+    constexpr std::size_t bar_count = 210'000;
+    std::vector<Bar> bars;
+    for (std::size_t i = 0; i < bar_count; ++i) {
+        const double base = 100.0 + static_cast<double>(i % 41);
+        bars.push_back(Bar{static_cast<std::int64_t>(1'700'000'000 + 60 * i), base, base + 2.0, base - 1.5,
+                           base + static_cast<double>(i % 3) - 1.0, 500.0 + static_cast<double>(i % 13)});
+    }
+    Indicator volume = Indicator::make("volume", "Volume").add_vector(IndicatorVector::make("Volume", VectorStyle::histogram()));
+    volume.placement = BottomBandPlacement{0.2};
+    Chart chart = Chart::make(900, 500).with_bars(std::move(bars)).indicator(std::move(volume));
+    std::vector<indicators::IndicatorArgument> period_and_color;
+    period_and_color.emplace_back(std::uint64_t{20});
+    period_and_color.emplace_back(std::string("#ff9800"));
+    chart = indicators::add_indicator(std::move(chart), *indicators::find_indicator("sma"), period_and_color);
+    std::vector<std::string> documents(2);
+    std::vector<std::thread> threads;
+    for (std::string& document : documents) {
+        threads.emplace_back([&chart, &document] { document = ChartRenderer::render_svg(chart); });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(documents[0], documents[1]);
+    EXPECT_EQ(documents[0], ChartRenderer::render_svg(chart));
+}
+
 }  // namespace
 }  // namespace mirovak

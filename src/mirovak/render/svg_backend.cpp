@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "mirovak/render/number_format.hpp"
+#include "mirovak/render/text_sections.hpp"
 #include "mirovak/util/utf8.hpp"
 
 namespace mirovak {
@@ -222,16 +223,16 @@ void SvgBackend::polyline(std::span<const Point> points, const LineStyle& style)
         if (!all_finite({point.first, point.second})) return;
     }
     out_->append("<polyline points=\"");
-    bool first = true;
-    for (const Point& point : points) {
-        char* out = out_->room(2 * number_room + 1);
-        *out = ' ';
-        out += first ? 0 : 1;
-        first = false;
-        out = write_fixed2(out, point.first);
-        *out++ = ',';
-        out_->commit(write_fixed2(out, point.second));
-    }
+    write_sections(*out_, points.size(), [points](TextSink& sink, std::size_t, std::size_t first, std::size_t last) {
+        for (std::size_t k = first; k < last; ++k) {
+            char* out = sink.room(2 * number_room + 1);
+            *out = ' ';
+            out += k == 0 ? 0 : 1;
+            out = write_fixed2(out, points[k].first);
+            *out++ = ',';
+            sink.commit(write_fixed2(out, points[k].second));
+        }
+    });
     char* out = out_->room(element_room(1));
     *out++ = '"';
     close_outline(out, style);

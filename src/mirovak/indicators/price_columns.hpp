@@ -4,8 +4,8 @@
 // indicator reads; the Python functions view the caller's arrays directly.
 
 #include <cstdint>
+#include <memory>
 #include <span>
-#include <vector>
 
 #include "mirovak/indicators/series.hpp"
 #include "mirovak/model/bar.hpp"
@@ -37,40 +37,20 @@ struct PriceColumns {
     std::size_t size() const noexcept { return count; }
 };
 
-// Owns the columns taken out of a bar list.
+// Owns the columns taken out of a bar list. The buffers are left
+// uninitialised until filled: zeroing them first would be one more pass over
+// memory that the copy writes anyway.
 class BarColumns {
 public:
-    BarColumns(std::span<const Bar> bars, ColumnSet wanted) : count_(bars.size()) {
-        auto prepare = [&](ColumnSet flag, std::vector<double>& column) {
-            if ((wanted & flag) != 0) column = reserved_series(bars.size());
-        };
-        prepare(column::open, opens_);
-        prepare(column::high, highs_);
-        prepare(column::low, lows_);
-        prepare(column::close, closes_);
-        prepare(column::volume, volumes_);
-        if ((wanted & column::timestamp) != 0) timestamps_.reserve(bars.size());
-        // One pass over the bars, however many columns: the bars are the
-        // larger part of the memory read.
-        for (const Bar& bar : bars) {
-            if ((wanted & column::open) != 0) opens_.push_back(bar.open);
-            if ((wanted & column::high) != 0) highs_.push_back(bar.high);
-            if ((wanted & column::low) != 0) lows_.push_back(bar.low);
-            if ((wanted & column::close) != 0) closes_.push_back(bar.close);
-            if ((wanted & column::volume) != 0) volumes_.push_back(bar.volume);
-            if ((wanted & column::timestamp) != 0) timestamps_.push_back(bar.timestamp);
-        }
-    }
+    BarColumns(std::span<const Bar> bars, ColumnSet wanted);
     BarColumns(const BarColumns&) = delete;
     BarColumns& operator=(const BarColumns&) = delete;
 
-    PriceColumns view() const noexcept {
-        return {opens_, highs_, lows_, closes_, volumes_, timestamps_, count_};
-    }
+    PriceColumns view() const noexcept;
 
 private:
-    std::vector<double> opens_, highs_, lows_, closes_, volumes_;
-    std::vector<std::int64_t> timestamps_;
+    std::unique_ptr<double[]> opens_, highs_, lows_, closes_, volumes_;
+    std::unique_ptr<std::int64_t[]> timestamps_;
     std::size_t count_;
 };
 

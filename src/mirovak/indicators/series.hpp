@@ -36,6 +36,9 @@ Series new_series(std::size_t size, double fill = 0.0);
 // An empty series with room for `size` entries, advised as above.
 Series reserved_series(std::size_t size);
 
+// The advice above for any fresh block of `bytes` (small blocks are left alone).
+void advise_large_pages(void* block, std::size_t bytes) noexcept;
+
 inline Series missing_series(std::size_t size) { return new_series(size, missing_value); }
 
 }  // namespace mirovak::indicators

@@ -66,6 +66,35 @@ TEST(IndicatorsMovingAverage, SumsStartFromNegativeZeroAndWindowsAreIndependent)
     EXPECT_EQ(averages[2], 1.0);
 }
 
+TEST(IndicatorsMovingAverage, LongSeriesKeepEveryWindowsOwnOrderOfAdditions) {
+    // Long enough for windows to be summed side by side in blocks with a few
+    // left over; values of mixed magnitude so that another order would round
+    // differently; a NaN spoils exactly the windows that hold it.
+    std::vector<double> closes;
+    for (std::size_t i = 0; i < 203; ++i) closes.push_back((i % 5 == 0 ? 1e9 : 1.0) * std::sin(double(i)) + 1e-3 * i);
+    closes[150] = nan;
+    for (std::uint64_t period : {std::uint64_t{1}, std::uint64_t{7}, std::uint64_t{20}, std::uint64_t{64}}) {
+        SCOPED_TRACE(period);
+        const Series means = sma(closes, period);
+        const BandSeries bands = bollinger(closes, period, 1.5);
+        std::vector<double> mean(closes.size(), nan), upper(closes.size(), nan), lower(closes.size(), nan);
+        for (std::size_t end = period - 1; end < closes.size(); ++end) {
+            double sum = -0.0;
+            for (std::size_t k = end + 1 - period; k <= end; ++k) sum += closes[k];
+            mean[end] = sum / double(period);
+            double squares = -0.0;
+            for (std::size_t k = end + 1 - period; k <= end; ++k) squares += (closes[k] - mean[end]) * (closes[k] - mean[end]);
+            const double spread = std::sqrt(squares / double(period)) * 1.5;
+            upper[end] = mean[end] + spread;
+            lower[end] = mean[end] - spread;
+        }
+        expect_series(means, mean);
+        expect_series(bands.middle, mean);
+        expect_series(bands.upper, upper);
+        expect_series(bands.lower, lower);
+    }
+}
+
 TEST(IndicatorsMovingAverage, EmaUsesTheStatedRecurrence) {
     const std::vector<double> closes{10, 11, 13, 12, 15, 14};
     const Series result = calculate_ema(closes, 2);

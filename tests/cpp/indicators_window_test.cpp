@@ -104,6 +104,20 @@ TEST(IndicatorsWindow, WindowsMatchBruteForceAndRecoverAfterBadValues) {
     }
 }
 
+TEST(IndicatorsWindow, WindowsOfZerosSumToExactlyZeroAfterLargeValues) {
+    // Carried sums would keep the rounding of the large values that left;
+    // a flat stretch must read as no movement (ratios of it are then NaN).
+    std::vector<double> values = random_walk(3000, 5);
+    for (double& value : values) value *= 1e6;
+    values.resize(3100, 0.0);
+    for (std::size_t period : {3u, 30u, 100u}) {
+        SCOPED_TRACE(period);
+        const Series sums = rolling_sum(values, period);
+        EXPECT_EQ(sums[3099], 0.0);
+        EXPECT_NE(sums[2999 + period - 1], 0.0);
+    }
+}
+
 TEST(IndicatorsWindow, ExtremeIndexPrefersTheMostRecentTie) {
     const std::vector<double> values{1, 3, 3, 2, 1, 1};
     EXPECT_EQ(rolling_max_index(values, 3), (std::vector<std::size_t>{no_index, no_index, 2, 2, 2, 5 - 2}));

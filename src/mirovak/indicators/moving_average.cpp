@@ -47,12 +47,11 @@ Series tema(std::span<const double> closes, std::uint64_t period) {
 Series trima(std::span<const double> closes, std::uint64_t period) {
     const std::uint64_t inner = period % 2 == 1 ? (period + 1) / 2 : period / 2;
     const std::uint64_t outer = period % 2 == 1 ? inner : inner + 1;
-    window::RollingSumStage first(inner, closes.size()), second(outer, closes.size());
-    Series result = reserved_series(closes.size());
-    for (double close : closes) {
-        const double mean = first.push(close) / static_cast<double>(inner);
-        result.push_back(second.push(mean) / static_cast<double>(outer));
-    }
+    // Sums of sums, divided once; both carried however short.
+    window::RollingSumStage first(inner, closes.size(), true), second(outer, closes.size(), true);
+    const double divisor = static_cast<double>(inner) * static_cast<double>(outer);
+    Series result = new_series(closes.size());
+    for (std::size_t i = 0; i < closes.size(); ++i) result[i] = second.push(first.push(closes[i])) / divisor;
     return result;
 }
 

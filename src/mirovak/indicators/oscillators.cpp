@@ -135,13 +135,11 @@ Lines fisher_transform(std::span<const double> highs, std::span<const double> lo
 Series ultimate_oscillator(std::span<const double> highs, std::span<const double> lows,
                            std::span<const double> closes) {
     const std::size_t size = closes.size();
-    constexpr std::size_t periods[] = {7, 14, 28};
-    std::vector<window::RollingSumStage> buying, ranges;
-    for (std::size_t period : periods) {
-        buying.emplace_back(period, size);
-        ranges.emplace_back(period, size);
-    }
-    Series result = reserved_series(size);
+    // Named stages rather than a container: the compiler then keeps their
+    // sums in registers.
+    window::RollingSumStage bought_7(7, size), bought_14(14, size), bought_28(28, size);
+    window::RollingSumStage range_7(7, size), range_14(14, size), range_28(28, size);
+    Series result = new_series(size);
     for (std::size_t i = 0; i < size; ++i) {
         // Buying pressure and true range; the first bar has no previous close.
         double pressure = missing_value;
@@ -151,13 +149,10 @@ Series ultimate_oscillator(std::span<const double> highs, std::span<const double
             pressure = closes[i] - floor;
             range = std::max(highs[i], closes[i - 1]) - floor;
         }
-        double average[3];
-        for (std::size_t k = 0; k < 3; ++k) {
-            const double total = ranges[k].push(range);
-            const double bought = buying[k].push(pressure);
-            average[k] = ratio(bought, total);
-        }
-        result.push_back(100.0 * ((4.0 * average[0]) + (2.0 * average[1]) + average[2]) / 7.0);
+        const double short_average = ratio(bought_7.push(pressure), range_7.push(range));
+        const double middle_average = ratio(bought_14.push(pressure), range_14.push(range));
+        const double long_average = ratio(bought_28.push(pressure), range_28.push(range));
+        result[i] = 100.0 * ((4.0 * short_average) + (2.0 * middle_average) + long_average) / 7.0;
     }
     return result;
 }

@@ -19,52 +19,72 @@ namespace mirovak::indicators::window {
 // `period` values pushed, or NaN before the window is full and while a
 // non-finite value is in it. A period longer than the series (`size` values)
 // never fills and keeps nothing.
+//
+// The ring keeps the values with non-finite ones as 0, so the carried sum
+// never meets one; where the last non-finite and the last non-zero value were
+// pushed is all it takes to tell a spoilt window and a window of zeros (which
+// sums to exactly zero, however large the values that left it).
 class RollingSumStage {
 public:
     static constexpr std::size_t resum_interval = 2048;
     static constexpr std::size_t short_window = 8;
 
-    RollingSumStage(std::size_t period, std::size_t size) : window_(period <= size ? period : 0) {}
+    // Short windows are summed afresh at every step unless `short_carried`:
+    // values up to a bound then sum to at most the period times that bound,
+    // which keeps bounded oscillators in their range.
+    RollingSumStage(std::size_t period, std::size_t size, bool short_carried = false)
+        : period_(period <= size ? period : 0),
+          resummed_always_(period_ <= short_window && !short_carried),
+          window_(2 * period_, Slot{0.0}) {}
 
     double push(double value) noexcept {
-        const std::size_t period = window_.size();
+        const std::size_t period = period_;
         if (period == 0) return missing_value;
         const bool bad = !std::isfinite(value);
         const double entering = bad ? 0.0 : value;
-        unusable_ += bad ? 1 : 0;
-        double& slot = window_[next_];
-        if (seen_ >= period) {
-            const bool old_bad = !std::isfinite(slot);
-            unusable_ -= old_bad ? 1 : 0;
-            sum_ += entering - (old_bad ? 0.0 : slot);
-        } else {
-            sum_ += entering;
-            ++seen_;
-        }
-        slot = value;
+        ++pushed_;
+        clean_from_ = bad ? pushed_ : clean_from_;
+        zero_from_ = entering != 0.0 ? pushed_ : zero_from_;
+        double sum = sum_;
+        Slot* slot = window_.data() + next_;
+        sum += entering - slot->value;  // the slot holds 0 until the window has filled
+        // Every value twice, `period` apart: the window is then always the
+        // `period` cells from next_ on, oldest first.
+        slot[0].value = entering;
+        slot[period].value = entering;
         if (++next_ == period) next_ = 0;
-        // Short windows are summed afresh every time: as cheap, and a window
-        // of zeros then sums to exactly zero. Otherwise a window with a
-        // non-finite value is not summed; the next clean one is.
-        const bool due = period <= short_window || ++since_resum_ >= resum_interval;
-        if (due && seen_ >= period && unusable_ == 0) resum();
-        return seen_ >= period && unusable_ == 0 ? sum_ : missing_value;
+        if (pushed_ >= zero_from_ + period) sum = 0.0;
+        sum_ = sum;
+        if (pushed_ < clean_from_ + period) return missing_value;  // short or spoilt
+        if (resummed_always_ || ++since_resum_ >= resum_interval) resum();
+        return sum_;
     }
 
 private:
-    // Sums the (clean) window afresh, oldest value first.
+    // Sums the window afresh, oldest value first.
     void resum() noexcept {
         double sum = 0.0;
-        for (std::size_t k = next_; k < window_.size(); ++k) sum += window_[k];
-        for (std::size_t k = 0; k < next_; ++k) sum += window_[k];
+        const Slot* oldest = window_.data() + next_;
+        for (std::size_t k = 0; k < period_; ++k) sum += oldest[k].value;
         sum_ = sum;
         since_resum_ = 0;
     }
 
-    std::vector<double> window_;  // ring of the last values
+    // Ring cells of a type of their own: a store to one then cannot be
+    // taken for a store to the sum, which the compiler keeps in a register
+    // from step to step instead of in memory.
+    struct Slot {
+        double value;
+    };
+    std::size_t period_;
+    bool resummed_always_;
+    std::vector<Slot> window_;  // ring of the last values, non-finite ones as 0
     std::size_t next_ = 0;
-    std::size_t seen_ = 0;
-    std::size_t unusable_ = 0;
+    std::size_t pushed_ = 0;
+    // Counts of values pushed up to and including the last non-finite and
+    // the last non-zero one.
+    std::size_t clean_from_ = 0;
+    std::size_t zero_from_ = 0;
     std::size_t since_resum_ = 0;
     double sum_ = 0.0;
 };

@@ -7,13 +7,6 @@
 
 namespace mirovak::indicators {
 
-double close_location(double high, double low, double close) noexcept {
-    const double range = high - low;
-    // Not `range == 0`: a bar whose high lies below its low has no range either.
-    if (!(range > 0.0)) return range <= 0.0 ? 0.0 : missing_value;
-    return ((close - low) - (high - close)) / range;
-}
-
 Series cmf(std::span<const double> highs, std::span<const double> lows, std::span<const double> closes,
            std::span<const double> volumes, std::uint64_t period) {
     const std::size_t size = closes.size();

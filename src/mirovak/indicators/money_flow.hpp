@@ -10,8 +10,14 @@
 namespace mirovak::indicators {
 
 // Where the close lies in the bar's range, from -1 (at the low) to 1 (at the
-// high): ((c - l) - (h - c)) / (h - l); 0 for a bar without range.
-double close_location(double high, double low, double close) noexcept;
+// high): ((c - l) - (h - c)) / (h - l); 0 for a bar without range. Inline:
+// the cumulative lines call it once per bar.
+inline double close_location(double high, double low, double close) noexcept {
+    const double range = high - low;
+    // Not `range == 0`: a bar whose high lies below its low has no range either.
+    if (!(range > 0.0)) return range <= 0.0 ? 0.0 : missing_value;
+    return ((close - low) - (high - close)) / range;
+}
 
 // Σ(CLV * v) / Σv over `period` bars; first value at period - 1, NaN where
 // the window has no volume.

@@ -135,13 +135,15 @@ Series choppiness(std::span<const double> highs, std::span<const double> lows, s
     const std::size_t size = closes.size();
     Series result = window::combined_with(window::rolling_max(highs, period), window::rolling_min(lows, period),
                                           [](double high, double low) { return high - low; });
-    const double scale = 100.0 / std::log10(static_cast<double>(period));
+    // 100 log10(r) / log10(p) as 100 ln(r) / ln(p): the natural logarithm is
+    // the faster library function, and the quotient is the same to rounding.
+    const double scale = 100.0 / std::log(static_cast<double>(period));
     // True ranges start at bar 1.
     window::RollingSumStage ranges(period, size > 0 ? size - 1 : 0);
     if (size > 0) result[0] = missing_value;
     for (std::size_t i = 1; i < size; ++i) {
         const double range = ranges.push(window::true_range_at(highs, lows, closes, i));
-        const double value = scale * std::log10(ratio(range, result[i]));
+        const double value = scale * std::log(ratio(range, result[i]));
         result[i] = std::isfinite(value) ? value : missing_value;
     }
     return result;

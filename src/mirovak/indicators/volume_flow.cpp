@@ -96,8 +96,13 @@ Series chaikin_oscillator(std::span<const double> highs, std::span<const double>
     // Both averages follow the line as it is accumulated, seeded with its
     // first value; a bar without a line value leaves them as they were.
     Series result = missing_series(closes.size());
+    // Each average as k * line + (1 - k) * average: a multiplication and an
+    // addition from bar to bar where k * (line - average) + average takes
+    // three operations in a row.
     constexpr double fast_factor = 2.0 / (3.0 + 1.0);
     constexpr double slow_factor = 2.0 / (10.0 + 1.0);
+    constexpr double fast_keep = 1.0 - fast_factor;
+    constexpr double slow_keep = 1.0 - slow_factor;
     double fast = 0.0;
     double slow = 0.0;
     std::size_t count = 0;
@@ -105,8 +110,8 @@ Series chaikin_oscillator(std::span<const double> highs, std::span<const double>
         if (count++ == 0) {
             fast = slow = line;
         } else {
-            fast = fast + fast_factor * (line - fast);
-            slow = slow + slow_factor * (line - slow);
+            fast = fast_factor * line + fast_keep * fast;
+            slow = slow_factor * line + slow_keep * slow;
         }
         // The slow average spans its full period from the tenth value on.
         if (count >= 10) result[i] = fast - slow;

@@ -88,26 +88,30 @@ AroonSeries aroon(std::span<const double> highs, std::span<const double> lows, s
     const std::size_t size = highs.size();
     AroonSeries result{missing_series(size), missing_series(size)};
     const std::size_t span = aroon_window(period);
-    const auto highest = window::rolling_max_index(highs, span);
-    const auto lowest = window::rolling_min_index(lows, span);
+    window::MaxIndexStage highest(highs, span);
+    window::MinIndexStage lowest(lows, span);
     const double factor = 100.0 / static_cast<double>(period);
     const double length = static_cast<double>(period);
     for (std::size_t i = 0; i < size; ++i) {
-        if (highest[i] != window::no_index) result.up[i] = factor * (length - static_cast<double>(i - highest[i]));
-        if (lowest[i] != window::no_index) result.down[i] = factor * (length - static_cast<double>(i - lowest[i]));
+        const std::size_t high = highest.push(i);
+        const std::size_t low = lowest.push(i);
+        if (high != window::no_index) result.up[i] = factor * (length - static_cast<double>(i - high));
+        if (low != window::no_index) result.down[i] = factor * (length - static_cast<double>(i - low));
     }
     return result;
 }
 
 Series aroon_oscillator(std::span<const double> highs, std::span<const double> lows, std::uint64_t period) {
     const std::size_t span = aroon_window(period);
-    const auto highest = window::rolling_max_index(highs, span);
-    const auto lowest = window::rolling_min_index(lows, span);
+    window::MaxIndexStage highest(highs, span);
+    window::MinIndexStage lowest(lows, span);
     const double factor = 100.0 / static_cast<double>(period);
     Series result = missing_series(highs.size());
     for (std::size_t i = 0; i < result.size(); ++i) {
-        if (highest[i] == window::no_index || lowest[i] == window::no_index) continue;
-        result[i] = factor * (static_cast<double>(highest[i]) - static_cast<double>(lowest[i]));
+        const std::size_t high = highest.push(i);
+        const std::size_t low = lowest.push(i);
+        if (high == window::no_index || low == window::no_index) continue;
+        result[i] = factor * (static_cast<double>(high) - static_cast<double>(low));
     }
     return result;
 }

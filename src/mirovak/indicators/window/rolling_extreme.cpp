@@ -28,34 +28,30 @@ std::vector<std::size_t> extreme_index(std::span<const double> values, std::size
 template <typename Pick>
 Series extreme_value(std::span<const double> values, std::size_t period, Pick pick, double identity) {
     const std::size_t size = values.size();
-    Series result = reserved_series(size);
-    if (period == 0 || size < period) {
-        result.assign(size, missing_value);
-        return result;
-    }
+    if (period == 0 || size < period) return missing_series(size);
+    Series result = missing_series(size);
+    double* out = result.data();
+    const double* in = values.data();
     std::vector<double> suffix(period + 1, identity);  // of the previous block
-    std::size_t unusable = 0;                          // non-finite values in the window
+    // Where the last non-finite value lies, plus one: windows that start
+    // before it have no extreme.
+    std::size_t clean_from = 0;
     for (std::size_t start = 0; start < size; start += period) {
         const std::size_t end = std::min(size, start + period);
         double prefix = identity;
         for (std::size_t i = start; i < end; ++i) {
-            const double value = values[i];
+            const double value = in[i];
             prefix = pick(prefix, value);
-            unusable += usable(value) ? 0 : 1;
-            if (i >= period) unusable -= usable(values[i - period]) ? 0 : 1;
-            if (i + 1 < period) {
-                result.push_back(missing_value);
-                continue;
-            }
-            // The window [i - period + 1, i] starts in the previous block
-            // unless it is this whole block.
-            const std::size_t first = i + 1 - period;
-            const double extreme = first == start ? prefix : pick(suffix[first + period - start], prefix);
-            result.push_back(unusable == 0 ? extreme : missing_value);
+            clean_from = usable(value) ? clean_from : i + 1;
+            // The window [i - period + 1, i] takes the previous block's
+            // suffix from its first index on; for the whole block that is
+            // the identity at suffix[period] (and all of it in the first).
+            const double extreme = pick(suffix[i + 1 - start], prefix);
+            if (i + 1 >= clean_from + period) out[i] = extreme;
         }
         // suffix[j] = extreme of values[start + j, end); the next block reads it.
         suffix[end - start] = identity;
-        for (std::size_t j = end - start; j-- > 0;) suffix[j] = pick(values[start + j], suffix[j + 1]);
+        for (std::size_t j = end - start; j-- > 0;) suffix[j] = pick(in[start + j], suffix[j + 1]);
     }
     return result;
 }

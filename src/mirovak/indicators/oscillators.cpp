@@ -15,15 +15,14 @@ using window::combine;
 
 namespace {
 
-// 100 (x - LL) / (HH - LL): where each value lies in its window's range.
-Series position_in_range(std::span<const double> values, std::span<const double> highest,
-                         std::span<const double> lowest) {
-    Series result = missing_series(values.size());
+// 100 (x - LL) / (HH - LL): where each value lies in its window's range;
+// the result takes the place of the highest values.
+Series position_in_range(std::span<const double> values, Series highest, std::span<const double> lowest) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         const double range = highest[i] - lowest[i];
-        if (range != 0.0) result[i] = 100.0 * (values[i] - lowest[i]) / range;
+        highest[i] = range != 0.0 ? 100.0 * (values[i] - lowest[i]) / range : missing_value;
     }
-    return result;
+    return highest;
 }
 
 // The symmetric weighted average (x + 2x[-1] + 2x[-2] + x[-3]) / 6.
@@ -52,7 +51,7 @@ double count_below(const double* first, double value) {
 Series trend_cycle_stage(std::span<const double> values) {
     const Series highest = window::rolling_max(values, 10);
     const Series lowest = window::rolling_min(values, 10);
-    Series position = position_in_range(values, highest, lowest);
+    Series position = position_in_range(values, Series(highest), lowest);
     for (std::size_t i = 0; i < position.size(); ++i) {
         if (!std::isnan(position[i]) || std::isnan(highest[i])) continue;
         position[i] = i > 0 && !std::isnan(position[i - 1]) ? position[i - 1] : 0.0;
@@ -80,12 +79,13 @@ Lines stoch_rsi(std::span<const double> closes, std::uint64_t period) {
 
 Series williams_r(std::span<const double> highs, std::span<const double> lows, std::span<const double> closes,
                   std::uint64_t period) {
-    const Series highest = window::rolling_max(highs, period);
+    // The result takes the place of the highest values.
+    Series result = window::rolling_max(highs, period);
     const Series lowest = window::rolling_min(lows, period);
-    Series result = missing_series(closes.size());
     for (std::size_t i = 0; i < closes.size(); ++i) {
-        const double range = highest[i] - lowest[i];
-        if (range != 0.0) result[i] = -100.0 * (highest[i] - closes[i]) / range;
+        const double highest = result[i];
+        const double range = highest - lowest[i];
+        result[i] = range != 0.0 ? -100.0 * (highest - closes[i]) / range : missing_value;
     }
     return result;
 }

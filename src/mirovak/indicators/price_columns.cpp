@@ -4,31 +4,44 @@ namespace mirovak::indicators {
 
 namespace {
 
-// The field of every bar in its own buffer. One tight loop per column: the
-// bars are copied at the speed of the memory, where one loop writing several
-// columns (or appending with a capacity check per value) was several times
-// slower.
-template <typename Value, typename Field>
-std::unique_ptr<Value[]> column_of(std::span<const Bar> bars, Field field) {
-    std::unique_ptr<Value[]> column(new Value[bars.size()]);
-    advise_large_pages(column.get(), bars.size() * sizeof(Value));
-    Value* out = column.get();
-    for (std::size_t i = 0; i < bars.size(); ++i) out[i] = bars[i].*field;
+// A buffer for one column, or none when the column is not wanted.
+template <typename Value>
+std::unique_ptr<Value[]> column_buffer(ColumnSet wanted, ColumnSet flag, std::size_t size) {
+    if ((wanted & flag) == 0) return nullptr;
+    std::unique_ptr<Value[]> column(new Value[size]);
+    advise_large_pages(column.get(), size * sizeof(Value));
     return column;
 }
 
 }  // namespace
 
-BarColumns::BarColumns(std::span<const Bar> bars, ColumnSet wanted) : count_(bars.size()) {
-    auto take = [&](ColumnSet flag, std::unique_ptr<double[]>& column, double Bar::*field) {
-        if ((wanted & flag) != 0) column = column_of<double>(bars, field);
-    };
-    take(column::open, opens_, &Bar::open);
-    take(column::high, highs_, &Bar::high);
-    take(column::low, lows_, &Bar::low);
-    take(column::close, closes_, &Bar::close);
-    take(column::volume, volumes_, &Bar::volume);
-    if ((wanted & column::timestamp) != 0) timestamps_ = column_of<std::int64_t>(bars, &Bar::timestamp);
+BarColumns::BarColumns(std::span<const Bar> bars, ColumnSet wanted)
+    : opens_(column_buffer<double>(wanted, column::open, bars.size())),
+      highs_(column_buffer<double>(wanted, column::high, bars.size())),
+      lows_(column_buffer<double>(wanted, column::low, bars.size())),
+      closes_(column_buffer<double>(wanted, column::close, bars.size())),
+      volumes_(column_buffer<double>(wanted, column::volume, bars.size())),
+      timestamps_(column_buffer<std::int64_t>(wanted, column::timestamp, bars.size())),
+      count_(bars.size()) {
+    // One pass over the bars for all the columns: the bars are the larger
+    // part of the memory read, so a second column costs a fraction of the
+    // first. The tests of which columns are wanted do not vary from bar to
+    // bar and cost nothing measurable.
+    double* opens = opens_.get();
+    double* highs = highs_.get();
+    double* lows = lows_.get();
+    double* closes = closes_.get();
+    double* volumes = volumes_.get();
+    std::int64_t* timestamps = timestamps_.get();
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const Bar& bar = bars[i];
+        if (opens != nullptr) opens[i] = bar.open;
+        if (highs != nullptr) highs[i] = bar.high;
+        if (lows != nullptr) lows[i] = bar.low;
+        if (closes != nullptr) closes[i] = bar.close;
+        if (volumes != nullptr) volumes[i] = bar.volume;
+        if (timestamps != nullptr) timestamps[i] = bar.timestamp;
+    }
 }
 
 PriceColumns BarColumns::view() const noexcept {

@@ -65,12 +65,11 @@ Series rsi(std::span<const double> closes, std::uint64_t period) {
 MacdSeries macd(std::span<const double> closes, std::uint64_t fast, std::uint64_t slow,
                 std::uint64_t signal) {
     const std::size_t size = closes.size();
-    MacdSeries result{reserved_series(size), reserved_series(size), reserved_series(size)};
     // A zero period has no seed index; it would otherwise index before the start.
     if (fast == 0 || slow == 0 || signal == 0) {
-        for (Series* series : {&result.macd, &result.signal, &result.histogram}) series->assign(size, missing_value);
-        return result;
+        return {missing_series(size), missing_series(size), missing_series(size)};
     }
+    MacdSeries result{new_series(size), new_series(size), new_series(size)};
     // One pass: the two averages, the line, then the signal, which is seeded
     // with the mean of the first `signal` line entries (missing ones counted
     // as nothing) and follows the line while both have values.
@@ -91,9 +90,9 @@ MacdSeries macd(std::span<const double> closes, std::uint64_t fast, std::uint64_
             value = k * (line - previous) + previous;
         }
         previous = value;
-        result.macd.push_back(line);
-        result.signal.push_back(value);
-        result.histogram.push_back(difference(line, value));
+        result.macd[i] = line;
+        result.signal[i] = value;
+        result.histogram[i] = difference(line, value);
     }
     return result;
 }
@@ -129,43 +128,44 @@ Series momentum(std::span<const double> closes, std::uint64_t period) {
 
 Series cmo(std::span<const double> closes, std::uint64_t period) {
     window::RollingSumStage ups(period, closes.size()), downs(period, closes.size());
-    Series result = reserved_series(closes.size());
+    Series result = new_series(closes.size());
     for (std::size_t i = 0; i < closes.size(); ++i) {
         const double delta = i == 0 ? missing_value : closes[i] - closes[i - 1];
         // A missing change stays missing in both sums.
         const double up = ups.push(delta > 0.0 ? delta : delta * 0.0);
         const double down = downs.push(delta < 0.0 ? -delta : delta * 0.0);
-        result.push_back(ratio(100.0 * (up - down), up + down));
+        result[i] = ratio(100.0 * (up - down), up + down);
     }
     return result;
 }
 
 Lines tsi(std::span<const double> closes, std::uint64_t r, std::uint64_t s, std::uint64_t signal_period) {
     window::EmaStage move_long(r), move_short(s), size_long(r), size_short(s), signal_stage(signal_period);
-    Lines result{reserved_series(closes.size()), reserved_series(closes.size())};
+    Series line = new_series(closes.size());
+    Series signal = new_series(closes.size());
     for (std::size_t i = 0; i < closes.size(); ++i) {
         const double delta = i == 0 ? missing_value : closes[i] - closes[i - 1];
         const double numerator = move_short.push(move_long.push(delta));
         const double denominator = size_short.push(size_long.push(std::abs(delta)));
         const double index = ratio(100.0 * numerator, denominator);
-        result[0].push_back(index);
-        result[1].push_back(signal_stage.push(index));
+        line[i] = index;
+        signal[i] = signal_stage.push(index);
     }
-    return result;
+    return {std::move(line), std::move(signal)};
 }
 
 Lines trix(std::span<const double> closes, std::uint64_t period) {
     window::EmaStage first(period), second(period), third(period), signal_stage(9);
-    Lines result{reserved_series(closes.size()), reserved_series(closes.size())};
+    Series line = new_series(closes.size());
+    Series signal = new_series(closes.size());
     double previous = missing_value;
-    for (double close : closes) {
-        const double triple = third.push(second.push(first.push(close)));
-        const double line = percent_change(triple, previous);
+    for (std::size_t i = 0; i < closes.size(); ++i) {
+        const double triple = third.push(second.push(first.push(closes[i])));
+        line[i] = percent_change(triple, previous);
         previous = triple;
-        result[0].push_back(line);
-        result[1].push_back(signal_stage.push(line));
+        signal[i] = signal_stage.push(line[i]);
     }
-    return result;
+    return {std::move(line), std::move(signal)};
 }
 
 Lines kst(std::span<const double> closes) {
@@ -178,7 +178,8 @@ Lines kst(std::span<const double> closes) {
     std::vector<window::RollingSumStage> averages;
     for (const Part& part : parts) averages.emplace_back(part.average_period, size);
     window::RollingSumStage signal_sum(9, size);
-    Lines result{reserved_series(size), reserved_series(size)};
+    Series lines = new_series(size);
+    Series signal = new_series(size);
     for (std::size_t i = 0; i < size; ++i) {
         double line = 0.0;
         for (std::size_t k = 0; k < 4; ++k) {
@@ -189,10 +190,10 @@ Lines kst(std::span<const double> closes) {
             }
             line += part.weight * (averages[k].push(change) / static_cast<double>(part.average_period));
         }
-        result[0].push_back(line);
-        result[1].push_back(signal_sum.push(line) / 9.0);
+        lines[i] = line;
+        signal[i] = signal_sum.push(line) / 9.0;
     }
-    return result;
+    return {std::move(lines), std::move(signal)};
 }
 
 Series coppock_curve(std::span<const double> closes) {

@@ -25,21 +25,21 @@ Series wma(std::span<const double> closes, std::uint64_t period) { return window
 
 Series dema(std::span<const double> closes, std::uint64_t period) {
     window::EmaStage first(period), second(period);
-    Series result = reserved_series(closes.size());
-    for (double close : closes) {
-        const double e1 = first.push(close);
-        result.push_back(2.0 * e1 - second.push(e1));
+    Series result = new_series(closes.size());
+    for (std::size_t i = 0; i < closes.size(); ++i) {
+        const double e1 = first.push(closes[i]);
+        result[i] = 2.0 * e1 - second.push(e1);
     }
     return result;
 }
 
 Series tema(std::span<const double> closes, std::uint64_t period) {
     window::EmaStage first(period), second(period), third(period);
-    Series result = reserved_series(closes.size());
-    for (double close : closes) {
-        const double e1 = first.push(close);
+    Series result = new_series(closes.size());
+    for (std::size_t i = 0; i < closes.size(); ++i) {
+        const double e1 = first.push(closes[i]);
         const double e2 = second.push(e1);
-        result.push_back(3.0 * e1 - 3.0 * e2 + third.push(e2));
+        result[i] = 3.0 * e1 - 3.0 * e2 + third.push(e2);
     }
     return result;
 }

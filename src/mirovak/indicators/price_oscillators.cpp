@@ -18,11 +18,11 @@ namespace {
 Series accelerator_and_awesome(std::span<const double> highs, std::span<const double> lows, bool accelerator) {
     const std::size_t size = highs.size();
     window::RollingSumStage fast(5, size), slow(34, size), smooth(5, size);
-    Series result = reserved_series(size);
+    Series result = new_series(size);
     for (std::size_t i = 0; i < size; ++i) {
         const double middle = (highs[i] + lows[i]) / 2.0;
         const double awesome = fast.push(middle) / 5.0 - slow.push(middle) / 34.0;
-        result.push_back(accelerator ? awesome - smooth.push(awesome) / 5.0 : awesome);
+        result[i] = accelerator ? awesome - smooth.push(awesome) / 5.0 : awesome;
     }
     return result;
 }

@@ -104,6 +104,38 @@ TEST(IndicatorsWindow, WindowsMatchBruteForceAndRecoverAfterBadValues) {
     }
 }
 
+TEST(IndicatorsWindow, WindowRangesMatchBruteForceOverHighsAndLows) {
+    std::vector<double> highs = random_walk(3000, 9);
+    std::vector<double> lows = highs;
+    for (double& low : lows) low -= 1.0;
+    highs[700] = std::numeric_limits<double>::infinity();
+    lows[1500] = nan;  // a bad low spoils the range as a bad high does
+    for (std::size_t period : {1u, 2u, 7u, 30u}) {
+        SCOPED_TRACE(period);
+        std::vector<double> highest(highs.size(), nan), lowest(highs.size(), nan);
+        for_each_window_range(highs, lows, period, [&](std::size_t i, double high, double low) {
+            highest[i] = high;
+            lowest[i] = low;
+        });
+        for (std::size_t end = 0; end < highs.size(); ++end) {
+            bool clean = end + 1 >= period;
+            double high = -INFINITY, low = INFINITY;
+            for (std::size_t k = 0; clean && k < period; ++k) {
+                const std::size_t i = end + 1 - period + k;
+                clean = std::isfinite(highs[i]) && std::isfinite(lows[i]);
+                high = std::max(high, highs[i]);
+                low = std::min(low, lows[i]);
+            }
+            if (!clean) {
+                EXPECT_TRUE(std::isnan(highest[end]) && std::isnan(lowest[end])) << end;
+            } else {
+                EXPECT_EQ(highest[end], high) << end;
+                EXPECT_EQ(lowest[end], low) << end;
+            }
+        }
+    }
+}
+
 TEST(IndicatorsWindow, WindowsOfZerosSumToExactlyZeroAfterLargeValues) {
     // Carried sums would keep the rounding of the large values that left;
     // a flat stretch must read as no movement (ratios of it are then NaN).

@@ -15,14 +15,16 @@ using window::combine;
 
 namespace {
 
-// 100 (x - LL) / (HH - LL): where each value lies in its window's range;
-// the result takes the place of the highest values.
-Series position_in_range(std::span<const double> values, Series highest, std::span<const double> lowest) {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const double range = highest[i] - lowest[i];
-        highest[i] = range != 0.0 ? 100.0 * (values[i] - lowest[i]) / range : missing_value;
-    }
-    return highest;
+// 100 (x - LL) / (HH - LL): where each value lies in the range of its
+// window of `period` highs and lows; NaN where the range is 0.
+Series position_in_range(std::span<const double> values, std::span<const double> highs,
+                         std::span<const double> lows, std::size_t period) {
+    Series result = missing_series(values.size());
+    window::for_each_window_range(highs, lows, period, [&](std::size_t i, double highest, double lowest) {
+        const double range = highest - lowest;
+        result[i] = range != 0.0 ? 100.0 * (values[i] - lowest) / range : missing_value;
+    });
+    return result;
 }
 
 // The symmetric weighted average (x + 2x[-1] + 2x[-2] + x[-3]) / 6.
@@ -49,13 +51,15 @@ double count_below(const double* first, double value) {
 // range is zero, 0 before there is one), smoothed by half steps from the
 // first %K.
 Series trend_cycle_stage(std::span<const double> values) {
-    const Series highest = window::rolling_max(values, 10);
-    const Series lowest = window::rolling_min(values, 10);
-    Series position = position_in_range(values, Series(highest), lowest);
-    for (std::size_t i = 0; i < position.size(); ++i) {
-        if (!std::isnan(position[i]) || std::isnan(highest[i])) continue;
-        position[i] = i > 0 && !std::isnan(position[i - 1]) ? position[i - 1] : 0.0;
-    }
+    Series position = missing_series(values.size());
+    window::for_each_window_range(values, values, 10, [&](std::size_t i, double highest, double lowest) {
+        const double range = highest - lowest;
+        if (range != 0.0) {
+            position[i] = 100.0 * (values[i] - lowest) / range;
+        } else {
+            position[i] = i > 0 && !std::isnan(position[i - 1]) ? position[i - 1] : 0.0;
+        }
+    });
     return window::exponential_from_first(position, 0.5);
 }
 
@@ -63,15 +67,14 @@ Series trend_cycle_stage(std::span<const double> values) {
 
 Lines stochastic(std::span<const double> highs, std::span<const double> lows, std::span<const double> closes,
                  std::uint64_t k, std::uint64_t d) {
-    Series fast = position_in_range(closes, window::rolling_max(highs, k), window::rolling_min(lows, k));
+    Series fast = position_in_range(closes, highs, lows, k);
     Series slow = window::rolling_mean(fast, d);
     return {std::move(fast), std::move(slow)};
 }
 
 Lines stoch_rsi(std::span<const double> closes, std::uint64_t period) {
     const Series strength = rsi(closes, period);
-    const Series raw =
-        position_in_range(strength, window::rolling_max(strength, period), window::rolling_min(strength, period));
+    const Series raw = position_in_range(strength, strength, strength, period);
     Series k = window::rolling_mean(raw, 3);
     Series d = window::rolling_mean(k, 3);
     return {std::move(k), std::move(d)};
@@ -79,14 +82,11 @@ Lines stoch_rsi(std::span<const double> closes, std::uint64_t period) {
 
 Series williams_r(std::span<const double> highs, std::span<const double> lows, std::span<const double> closes,
                   std::uint64_t period) {
-    // The result takes the place of the highest values.
-    Series result = window::rolling_max(highs, period);
-    const Series lowest = window::rolling_min(lows, period);
-    for (std::size_t i = 0; i < closes.size(); ++i) {
-        const double highest = result[i];
-        const double range = highest - lowest[i];
+    Series result = missing_series(closes.size());
+    window::for_each_window_range(highs, lows, period, [&](std::size_t i, double highest, double lowest) {
+        const double range = highest - lowest;
         result[i] = range != 0.0 ? -100.0 * (highest - closes[i]) / range : missing_value;
-    }
+    });
     return result;
 }
 

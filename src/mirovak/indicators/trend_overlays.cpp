@@ -15,8 +15,10 @@ namespace {
 constexpr std::size_t ichimoku_displacement = 26;
 
 Series midpoint(std::span<const double> highs, std::span<const double> lows, std::size_t period) {
-    return window::combined_with(window::rolling_max(highs, period), window::rolling_min(lows, period),
-                                 [](double high, double low) { return (high + low) / 2.0; });
+    Series result = missing_series(highs.size());
+    window::for_each_window_range(highs, lows, period,
+                                  [&](std::size_t i, double highest, double lowest) { result[i] = (highest + lowest) / 2.0; });
+    return result;
 }
 
 }  // namespace

@@ -137,8 +137,9 @@ Series choppiness(std::span<const double> highs, std::span<const double> lows, s
                   std::uint64_t period) {
     if (period < 2) return missing_series(closes.size());
     const std::size_t size = closes.size();
-    Series result = window::combined_with(window::rolling_max(highs, period), window::rolling_min(lows, period),
-                                          [](double high, double low) { return high - low; });
+    Series result = missing_series(size);
+    window::for_each_window_range(highs, lows, period,
+                                  [&](std::size_t i, double highest, double lowest) { result[i] = highest - lowest; });
     // 100 log10(r) / log10(p) as 100 ln(r) / ln(p): the natural logarithm is
     // the faster library function, and the quotient is the same to rounding.
     const double scale = 100.0 / std::log(static_cast<double>(period));

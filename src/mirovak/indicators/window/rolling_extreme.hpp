@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -71,5 +72,48 @@ std::vector<std::size_t> rolling_min_index(std::span<const double> values, std::
 // The values at those indices, NaN where there is none.
 Series rolling_max(std::span<const double> values, std::size_t period);
 Series rolling_min(std::span<const double> values, std::size_t period);
+
+// Calls visit(i, highest, lowest) for every window of `period` bars ending
+// at i in which no high and no low is non-finite: the highest of the highs
+// and the lowest of the lows. Both come from the blocks of rolling_max and
+// rolling_min in one pass, for computations that read the range at once
+// (no series of extremes).
+template <typename Visit>
+void for_each_window_range(std::span<const double> highs, std::span<const double> lows, std::size_t period,
+                           Visit visit) {
+    const std::size_t size = highs.size();
+    if (period == 0 || size < period) return;
+    constexpr double below_all = -std::numeric_limits<double>::infinity();
+    constexpr double above_all = std::numeric_limits<double>::infinity();
+    // The previous block's extremes from each index to its end; the entry
+    // at `period` stands for an empty suffix (a window that is one block).
+    std::vector<double> high_suffix(period + 1, below_all);
+    std::vector<double> low_suffix(period + 1, above_all);
+    std::size_t clean_from = 0;  // first index after the last non-finite value
+    for (std::size_t start = 0; start < size; start += period) {
+        const std::size_t end = size - start < period ? size : start + period;
+        double high_prefix = below_all;
+        double low_prefix = above_all;
+        for (std::size_t i = start; i < end; ++i) {
+            const double high = highs[i];
+            const double low = lows[i];
+            high_prefix = high > high_prefix ? high : high_prefix;
+            low_prefix = low < low_prefix ? low : low_prefix;
+            clean_from = usable(high) && usable(low) ? clean_from : i + 1;
+            if (i + 1 < clean_from + period) continue;
+            const double high_rest = high_suffix[i + 1 - start];
+            const double low_rest = low_suffix[i + 1 - start];
+            visit(i, high_prefix > high_rest ? high_prefix : high_rest, low_prefix < low_rest ? low_prefix : low_rest);
+        }
+        high_suffix[end - start] = below_all;
+        low_suffix[end - start] = above_all;
+        for (std::size_t j = end - start; j-- > 0;) {
+            const double high = highs[start + j];
+            const double low = lows[start + j];
+            high_suffix[j] = high_suffix[j + 1] > high ? high_suffix[j + 1] : high;
+            low_suffix[j] = low_suffix[j + 1] < low ? low_suffix[j + 1] : low;
+        }
+    }
+}
 
 }  // namespace mirovak::indicators::window

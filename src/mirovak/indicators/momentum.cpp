@@ -1,5 +1,6 @@
 #include "mirovak/indicators/momentum.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -131,9 +132,10 @@ Series cmo(std::span<const double> closes, std::uint64_t period) {
     Series result = new_series(closes.size());
     for (std::size_t i = 0; i < closes.size(); ++i) {
         const double delta = i == 0 ? missing_value : closes[i] - closes[i - 1];
-        // A missing change stays missing in both sums.
-        const double up = ups.push(delta > 0.0 ? delta : delta * 0.0);
-        const double down = downs.push(delta < 0.0 ? -delta : delta * 0.0);
+        // A missing change stays missing in both sums (std::max keeps a NaN
+        // first argument); no branch on the direction.
+        const double up = ups.push(std::max(delta, 0.0));
+        const double down = downs.push(std::max(-delta, 0.0));
         result[i] = ratio(100.0 * (up - down), up + down);
     }
     return result;

@@ -44,7 +44,10 @@ public:
         const double entering = bad ? 0.0 : value;
         ++pushed_;
         clean_from_ = bad ? pushed_ : clean_from_;
-        zero_from_ = entering != 0.0 ? pushed_ : zero_from_;
+        // Zeros and other values alternate unpredictably (the rises and falls
+        // of a price): selected by a mask, not a branch.
+        const std::size_t nonzero = -static_cast<std::size_t>(entering != 0.0);
+        zero_from_ = (pushed_ & nonzero) | (zero_from_ & ~nonzero);
         double sum = sum_;
         Slot* slot = window_.data() + next_;
         sum += entering - slot->value;  // the slot holds 0 until the window has filled

@@ -8,8 +8,12 @@
 #include <limits>
 #include <string>
 
+#include "text_hash.hpp"
+
 namespace mirovak {
 namespace {
+
+using test_support::fnv1a;
 
 // Every alternative of every stored variant, optionals set and unset.
 Chart every_kind_of_state() {
@@ -61,15 +65,6 @@ Chart every_kind_of_state() {
     chart.signals = {plain, full};
     chart.bars = {Bar{1'600'000'000, 1.0, 2.0, 0.5, 1.5, 100.0}, Bar{1'600'086'400, 1.5, 2.5, 1.0, 2.0, 0.0}};
     return chart;
-}
-
-std::uint64_t fnv1a(const std::string& bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (unsigned char byte : bytes) {
-        hash ^= byte;
-        hash *= 0x100000001b3ull;
-    }
-    return hash;
 }
 
 TEST(ChartState, LayoutOfSavedStatesStaysTheSame) {

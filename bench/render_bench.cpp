@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     for (std::size_t count : sizes) {
         if (count == 0) continue;
         const Chart chart = build_chart(count);
-        const int repeats = static_cast<int>(std::clamp<std::size_t>(2'000'000 / count, 3, 50));
+        const int repeats = static_cast<int>(std::clamp<std::size_t>(2'000'000 / count, 5, 50));
         double best_cpu = std::numeric_limits<double>::infinity();
         double best_wall = std::numeric_limits<double>::infinity();
         double total_wall = 0.0;

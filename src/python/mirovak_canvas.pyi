@@ -19,6 +19,8 @@ Values = Union[Sequence[float], Any]
 
 def version() -> str: ...
 
+__version__: str
+
 # What Chart.indicators() returns: one IndicatorView per indicator, in order.
 # The style of a vector is one of the *StyleView dicts, told apart by "kind".
 LineStyleView = TypedDict(

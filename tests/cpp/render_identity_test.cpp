@@ -26,6 +26,7 @@
 #include "mirovak/model/chart.hpp"
 #include "mirovak/primitives/builtin_types.hpp"
 #include "mirovak/render/chart_renderer.hpp"
+#include "text_hash.hpp"
 
 #ifndef MIROVAK_RENDER_HASHES_FILE
 #error "MIROVAK_RENDER_HASHES_FILE names the committed hash file"
@@ -34,17 +35,10 @@
 namespace mirovak {
 namespace {
 
+using test_support::fnv1a;
+
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
-
-std::uint64_t fnv1a(const std::string& text) {
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (unsigned char byte : text) {
-        hash ^= byte;
-        hash *= 0x100000001b3ull;
-    }
-    return hash;
-}
 
 // A deterministic random walk (no standard distributions: they differ
 // between standard libraries).

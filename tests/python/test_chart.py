@@ -4,6 +4,7 @@ what the core methods change in the rendered document."""
 import inspect
 import math
 import re
+import xml.parsers.expat
 
 import pytest
 
@@ -410,3 +411,20 @@ def test_render_svg_writes_any_text_and_documents_beyond_the_size_estimate():
     assert ">Résumé €5 😀</text>" in document
     assert document.count("&lt;&amp;&gt;") == 100_000
     assert parse_svg(document)
+
+
+def test_long_chart_outgrowing_the_estimate_while_drawn_on_worker_threads():
+    # Long rgba colour texts make the candles and volume bars far longer than
+    # the size estimate, so the string grows while worker threads place chunks.
+    count = 210_000
+    chart = mc.Chart(1200, 700)
+    chart.bars([mc.Bar(60 * i, 100 + i % 13, 103 + i % 13, 98 + i % 13, 101 + i % 11, 500 + i % 17) for i in range(count)])
+    chart.colors("rgba(38,166,154,0.5)", "rgba(239,83,80,0.25)")
+    chart.volume()
+    chart.sma(20, "#ff9800")
+    document = chart.render_svg()
+    xml.parsers.expat.ParserCreate().Parse(document, True)  # well-formed; far quicker than a DOM here
+    wicks = re.findall(r'<line x1="([0-9.]+)"[^>]*stroke="rgba\(', document)
+    assert len(wicks) == count
+    assert [float(x) for x in wicks] == sorted(float(x) for x in wicks)
+    assert document == chart.render_svg()

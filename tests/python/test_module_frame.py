@@ -7,7 +7,7 @@ import mirovak_canvas as mc
 
 
 def test_version_and_contents():
-    assert mc.version() == "0.1.9"
+    assert mc.version() == mc.__version__ == "0.1.9"
     public = [name for name in vars(mc) if not name.startswith("_")]
     assert public == ["version", "Bar", "Chart", "Viewport", "Theme", "UITheme", "RuntimeTheme", "ChartConfig",
                       "indicators"]

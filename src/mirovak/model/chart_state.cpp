@@ -1,9 +1,11 @@
 #include "mirovak/model/chart_state.hpp"
 
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "mirovak/util/byte_stream.hpp"
@@ -15,330 +17,244 @@ namespace {
 // Changes whenever the layout below changes.
 constexpr std::string_view kMagic = "mirovak-chart-state-2";
 
-// Each record type has a save overload and a load function; a variant
-// alternative without them fails to compile instead of being dropped.
+// Each record lists its stored fields once, in stored order; saving and
+// loading both walk that list. `field` is a Saver or a Loader, `Record` the
+// record type, const when saving.
+template <typename Record, typename Type>
+concept Like = std::same_as<std::remove_const_t<Record>, Type>;
 
-void save(ByteWriter& out, const std::string& value) { out.text(value); }
-void save(ByteWriter& out, double value) { out.number(value); }
-void save(ByteWriter& out, bool value) { out.number(static_cast<std::uint8_t>(value)); }
-void save(ByteWriter& out, std::uint8_t value) { out.number(value); }
-void save(ByteWriter& out, std::uint64_t value) { out.number(value); }
+// Alternatives without fields store only their index.
+template <typename Record>
+    requires std::is_empty_v<Record>
+void describe(auto&, Record&) {}
 
-template <typename Value>
-void save(ByteWriter& out, const std::optional<Value>& value) {
-    save(out, value.has_value());
-    if (value) save(out, *value);
+void describe(auto& field, Like<BottomBandPlacement> auto& value) { field(value.ratio); }
+void describe(auto& field, Like<SeparatePanePlacement> auto& value) { field(value.ratio); }
+void describe(auto& field, Like<FixedRange> auto& value) {
+    field(value.min);
+    field(value.max);
+}
+void describe(auto& field, Like<LineVectorStyle> auto& value) {
+    field(value.color);
+    field(value.width);
+    field(value.dashed);
+    field(value.stepped);
+}
+void describe(auto& field, Like<SolidLineVectorStyle> auto& value) {
+    field(value.color);
+    field(value.extra);
+    field(value.width);
+}
+void describe(auto& field, Like<HistogramVectorStyle> auto& value) {
+    field(value.up_color);
+    field(value.down_color);
+    field(value.bar_width_factor);
+}
+void describe(auto& field, Like<DotsVectorStyle> auto& value) {
+    field(value.color);
+    field(value.radius);
+    field(value.filled);
+}
+void describe(auto& field, Like<StepLineVectorStyle> auto& value) {
+    field(value.color);
+    field(value.width);
+}
+void describe(auto& field, Like<CloudVectorStyle> auto& value) {
+    field(value.first_color);
+    field(value.second_color);
+    field(value.opacity);
+    field(value.count);
+    field(value.fill_to);
+}
+void describe(auto& field, Like<IndicatorVector> auto& vector) {
+    field(vector.name);
+    field(vector.values);
+    field(vector.colors);
+    field(vector.style.value);
+    field(vector.visible);
+}
+void describe(auto& field, Like<IndicatorLevel> auto& level) {
+    field(level.color);
+    field(level.style);
+    field(level.label);
+    field(level.value);
+    field(level.width);
+}
+void describe(auto& field, Like<Indicator> auto& indicator) {
+    field(indicator.placement);
+    field(indicator.range_mode);
+    field(indicator.id);
+    field(indicator.name);
+    field(indicator.levels);
+    field(indicator.vectors);
+    field(indicator.reserved_first);
+    field(indicator.reserved_second);
+}
+void describe(auto& field, Like<SignalConfig> auto& signal) {
+    field(signal.reserved);
+    field(signal.color);
+    field(signal.label);
+    field(signal.bar_index);
+    field(signal.price);
+    field(signal.size);
+    field(signal.kind);
+}
+void describe(auto& field, Like<SeriesConfig> auto& series) {
+    field(series.kind);
+    field(series.line_color);
+    field(series.reserved_color_first);
+    field(series.reserved_color_second);
+    field(series.reserved_code_first);
+    field(series.reserved_code_second);
+    field(series.reserved_code_third);
+    field(series.reserved_flag);
+    field(series.reserved_width);
+}
+void describe(auto& field, Like<ThemeConfig> auto& theme) {
+    field(theme.background);
+    field(theme.grid_color);
+    field(theme.up_color);
+    field(theme.down_color);
+    field(theme.text_color);
+    field(theme.border_color);
+    field(theme.show_grid);
+    field(theme.show_legend);
+}
+void describe(auto& field, Like<Chart> auto& chart) {
+    field(chart.width);
+    field(chart.height);
+    field(chart.dpr);
+    field(chart.series);
+    field(chart.theme);
+    field(chart.indicators);
+    field(chart.signals);
+    field(chart.bars);
 }
 
-std::string load_text(ByteReader& in) { return in.text(); }
-double load_f64(ByteReader& in) { return in.number<double>(); }
-std::uint8_t load_u8(ByteReader& in) { return in.number<std::uint8_t>(); }
-std::uint64_t load_u64(ByteReader& in) { return in.number<std::uint64_t>(); }
+// Numbers as their bytes; flags and kinds as one byte.
+template <typename Type>
+concept Number = std::same_as<Type, double> || std::same_as<Type, std::uint8_t> || std::same_as<Type, std::uint32_t> ||
+                 std::same_as<Type, std::uint64_t>;
 
-template <typename Load>
-auto load_optional(ByteReader& in, Load load) -> std::optional<decltype(load(in))> {
-    if (!in.flag()) return std::nullopt;
-    return load(in);
-}
-
-// Lists: a count, then the items; `minimum` is the fewest bytes one item takes.
-template <typename Item, typename Save>
-void save_list(ByteWriter& out, const std::vector<Item>& items, Save save_item) {
-    out.count(items.size());
-    for (const Item& item : items) save_item(out, item);
-}
-
-// No reserve: a record is far larger than its fewest bytes, so a damaged
-// count must not decide the allocation; a short input fails on reading.
-template <typename Load>
-auto load_list(ByteReader& in, std::size_t minimum, Load load) -> std::vector<decltype(load(in))> {
-    const std::size_t count = in.count(minimum);
-    std::vector<decltype(load(in))> items;
-    for (std::size_t i = 0; i < count; ++i) items.push_back(load(in));
-    return items;
-}
-
-// Arrays of plain values (numbers, bars) as their bytes.
+// Lists of plain values (numbers, bars) are stored as their bytes; lists of
+// records as a count and the records, each taking at least this many bytes.
 template <typename Item>
-void save_array(ByteWriter& out, const std::vector<Item>& items) {
-    static_assert(std::is_trivially_copyable_v<Item>);
-    out.count(items.size());
-    if (!items.empty()) out.raw(items.data(), items.size() * sizeof(Item));
-}
+constexpr bool stored_as_bytes = std::is_trivially_copyable_v<Item> && !std::same_as<Item, bool>;
+constexpr std::size_t record_minimum = 8;
 
-template <typename Item>
-void load_array(ByteReader& in, std::vector<Item>& items) {
-    items.resize(in.count(sizeof(Item)));
-    if (!items.empty()) std::memcpy(items.data(), in.take(items.size() * sizeof(Item)), items.size() * sizeof(Item));
-}
+class Saver {
+public:
+    explicit Saver(ByteWriter& out) : out_(out) {}
 
-// Variants: the alternative's index, then its fields.
-template <typename Variant, typename Save>
-void save_variant(ByteWriter& out, const Variant& value, Save save_alternative) {
-    out.number(static_cast<std::uint8_t>(value.index()));
-    std::visit([&](const auto& alternative) { save_alternative(out, alternative); }, value);
-}
-
-void save_fields(ByteWriter&, const OverlayPlacement&) {}
-void save_fields(ByteWriter& out, const BottomBandPlacement& value) { save(out, value.ratio); }
-void save_fields(ByteWriter& out, const SeparatePanePlacement& value) { save(out, value.ratio); }
-void save_fields(ByteWriter&, const AutoRange&) {}
-void save_fields(ByteWriter& out, const FixedRange& value) {
-    save(out, value.min);
-    save(out, value.max);
-}
-void save_fields(ByteWriter&, const SymmetricRange&) {}
-void save_fields(ByteWriter&, const PriceRange&) {}
-void save_fields(ByteWriter& out, const LineVectorStyle& value) {
-    save(out, value.color);
-    save(out, value.width);
-    save(out, value.dashed);
-    save(out, value.stepped);
-}
-void save_fields(ByteWriter& out, const SolidLineVectorStyle& value) {
-    save(out, value.color);
-    save(out, value.extra);
-    save(out, value.width);
-}
-void save_fields(ByteWriter& out, const HistogramVectorStyle& value) {
-    save(out, value.up_color);
-    save(out, value.down_color);
-    save(out, value.bar_width_factor);
-}
-void save_fields(ByteWriter& out, const DotsVectorStyle& value) {
-    save(out, value.color);
-    save(out, value.radius);
-    save(out, value.filled);
-}
-void save_fields(ByteWriter& out, const StepLineVectorStyle& value) {
-    save(out, value.color);
-    save(out, value.width);
-}
-void save_fields(ByteWriter& out, const CloudVectorStyle& value) {
-    save(out, value.first_color);
-    save(out, value.second_color);
-    save(out, value.opacity);
-    save(out, value.count);
-    save(out, value.fill_to);
-}
-void save_fields(ByteWriter&, const HiddenVectorStyle&) {}
-
-constexpr auto save_alternative = [](ByteWriter& out, const auto& value) { save_fields(out, value); };
-
-IndicatorPlacement load_placement(ByteReader& in) {
-    switch (load_u8(in)) {
-        case 0: return OverlayPlacement{};
-        case 1: return BottomBandPlacement{load_f64(in)};
-        case 2: return SeparatePanePlacement{load_f64(in)};
-        default: ByteReader::fail("bad indicator placement");
+    void operator()(const std::string& value) { out_.text(value); }
+    void operator()(Number auto value) { out_.number(value); }
+    void operator()(bool value) { out_.number(static_cast<std::uint8_t>(value)); }
+    void operator()(SignalKind value) { out_.number(static_cast<std::uint8_t>(value)); }
+    template <typename Value>
+    void operator()(const std::optional<Value>& value) {
+        (*this)(value.has_value());
+        if (value) (*this)(*value);
     }
-}
-
-IndicatorRangeMode load_range_mode(ByteReader& in) {
-    switch (load_u8(in)) {
-        case 0: return AutoRange{};
-        case 1: {
-            const double min = load_f64(in);
-            return FixedRange{min, load_f64(in)};
-        }
-        case 2: return SymmetricRange{};
-        case 3: return PriceRange{};
-        default: ByteReader::fail("bad indicator range");
+    void operator()(const std::vector<bool>& flags) {
+        out_.count(flags.size());
+        for (bool flag : flags) (*this)(flag);
     }
-}
-
-VectorStyle load_style(ByteReader& in) {
-    switch (load_u8(in)) {
-        case 0: {
-            LineVectorStyle style{load_text(in)};
-            style.width = load_f64(in);
-            style.dashed = in.flag();
-            style.stepped = in.flag();
-            return {style};
+    template <typename Item>
+    void operator()(const std::vector<Item>& items) {
+        out_.count(items.size());
+        if constexpr (stored_as_bytes<Item>) {
+            if (!items.empty()) out_.raw(items.data(), items.size() * sizeof(Item));
+        } else {
+            for (const Item& item : items) (*this)(item);
         }
-        case 1: {
-            SolidLineVectorStyle style{load_text(in)};
-            style.extra = load_f64(in);
-            style.width = load_f64(in);
-            return {style};
-        }
-        case 2: {
-            HistogramVectorStyle style;
-            style.up_color = load_text(in);
-            style.down_color = load_text(in);
-            style.bar_width_factor = load_f64(in);
-            return {style};
-        }
-        case 3: {
-            DotsVectorStyle style{load_text(in)};
-            style.radius = load_f64(in);
-            style.filled = in.flag();
-            return {style};
-        }
-        case 4: {
-            StepLineVectorStyle style{load_text(in)};
-            style.width = load_f64(in);
-            return {style};
-        }
-        case 5: {
-            CloudVectorStyle style;
-            style.first_color = load_text(in);
-            style.second_color = load_text(in);
-            style.opacity = load_f64(in);
-            style.count = load_u64(in);
-            style.fill_to = load_text(in);
-            return {style};
-        }
-        case 6: return {HiddenVectorStyle{}};
-        default: ByteReader::fail("bad vector style");
     }
-}
-
-void save_vector(ByteWriter& out, const IndicatorVector& vector) {
-    save(out, vector.name);
-    save_array(out, vector.values);
-    save_list(out, vector.colors, [](ByteWriter& o, bool up) { save(o, up); });
-    save_variant(out, vector.style.value, save_alternative);
-    save(out, vector.visible);
-}
-
-IndicatorVector load_vector(ByteReader& in) {
-    IndicatorVector vector;
-    vector.name = load_text(in);
-    load_array(in, vector.values);
-    const std::size_t colors = in.count(1);
-    vector.colors.reserve(colors);
-    for (std::size_t i = 0; i < colors; ++i) vector.colors.push_back(in.flag());
-    vector.style = load_style(in);
-    vector.visible = in.flag();
-    return vector;
-}
-
-void save_level(ByteWriter& out, const IndicatorLevel& level) {
-    save(out, level.color);
-    save(out, level.style);
-    save(out, level.label);
-    save(out, level.value);
-    save(out, level.width);
-}
-
-IndicatorLevel load_level(ByteReader& in) {
-    IndicatorLevel level;
-    level.color = load_text(in);
-    level.style = load_text(in);
-    level.label = load_optional(in, load_text);
-    level.value = load_f64(in);
-    level.width = load_f64(in);
-    return level;
-}
-
-void save_indicator(ByteWriter& out, const Indicator& indicator) {
-    save_variant(out, indicator.placement, save_alternative);
-    save_variant(out, indicator.range_mode, save_alternative);
-    save(out, indicator.id);
-    save(out, indicator.name);
-    save_list(out, indicator.levels, save_level);
-    save_list(out, indicator.vectors, save_vector);
-    save(out, indicator.reserved_first);
-    save(out, indicator.reserved_second);
-}
-
-Indicator load_indicator(ByteReader& in) {
-    Indicator indicator;
-    indicator.placement = load_placement(in);
-    indicator.range_mode = load_range_mode(in);
-    indicator.id = load_text(in);
-    indicator.name = load_text(in);
-    indicator.levels = load_list(in, 8, load_level);
-    indicator.vectors = load_list(in, 8, load_vector);
-    indicator.reserved_first = load_u8(in);
-    indicator.reserved_second = load_u8(in);
-    return indicator;
-}
-
-void save_signal(ByteWriter& out, const SignalConfig& signal) {
-    save(out, signal.reserved);
-    save(out, signal.color);
-    save(out, signal.label);
-    save(out, signal.bar_index);
-    save(out, signal.price);
-    save(out, signal.size);
-    save(out, static_cast<std::uint8_t>(signal.kind));
-}
-
-SignalConfig load_signal(ByteReader& in) {
-    SignalConfig signal;
-    signal.reserved = load_optional(in, load_u64);
-    signal.color = load_optional(in, load_text);
-    signal.label = load_optional(in, load_text);
-    signal.bar_index = load_u64(in);
-    signal.price = load_f64(in);
-    signal.size = load_f64(in);
-    const std::uint8_t kind = load_u8(in);
-    if (kind > static_cast<std::uint8_t>(SignalKind::Custom)) ByteReader::fail("bad signal kind");
-    signal.kind = static_cast<SignalKind>(kind);
-    return signal;
-}
-
-void save_series(ByteWriter& out, const SeriesConfig& series) {
-    save(out, series.kind);
-    save(out, series.line_color);
-    save(out, series.reserved_color_first);
-    save(out, series.reserved_color_second);
-    save(out, series.reserved_code_first);
-    save(out, series.reserved_code_second);
-    save(out, series.reserved_code_third);
-    save(out, series.reserved_flag);
-    save(out, series.reserved_width);
-}
-
-SeriesConfig load_series(ByteReader& in) {
-    SeriesConfig series;
-    series.kind = load_u8(in);
-    series.line_color = load_optional(in, load_text);
-    series.reserved_color_first = load_optional(in, load_text);
-    series.reserved_color_second = load_optional(in, load_text);
-    series.reserved_code_first = load_u8(in);
-    series.reserved_code_second = load_u8(in);
-    series.reserved_code_third = load_u8(in);
-    series.reserved_flag = in.flag();
-    series.reserved_width = load_f64(in);
-    return series;
-}
-
-void save_theme(ByteWriter& out, const ThemeConfig& theme) {
-    for (const std::string* text : {&theme.background, &theme.grid_color, &theme.up_color, &theme.down_color,
-                                    &theme.text_color, &theme.border_color}) {
-        save(out, *text);
+    template <typename... Alternatives>
+    void operator()(const std::variant<Alternatives...>& value) {
+        out_.number(static_cast<std::uint8_t>(value.index()));
+        std::visit([this](const auto& alternative) { describe(*this, alternative); }, value);
     }
-    save(out, theme.show_grid);
-    save(out, theme.show_legend);
-}
-
-ThemeConfig load_theme(ByteReader& in) {
-    ThemeConfig theme;
-    for (std::string* text : {&theme.background, &theme.grid_color, &theme.up_color, &theme.down_color,
-                              &theme.text_color, &theme.border_color}) {
-        *text = load_text(in);
+    template <typename Record>
+        requires std::is_class_v<Record>
+    void operator()(const Record& record) {
+        describe(*this, record);
     }
-    theme.show_grid = in.flag();
-    theme.show_legend = in.flag();
-    return theme;
-}
+
+private:
+    ByteWriter& out_;
+};
+
+class Loader {
+public:
+    explicit Loader(ByteReader& in) : in_(in) {}
+
+    void operator()(std::string& value) { value = in_.text(); }
+    template <Number Value>
+    void operator()(Value& value) {
+        value = in_.number<Value>();
+    }
+    void operator()(bool& value) { value = in_.flag(); }
+    void operator()(SignalKind& value) {
+        const auto kind = in_.number<std::uint8_t>();
+        if (kind > static_cast<std::uint8_t>(SignalKind::Custom)) ByteReader::fail("bad signal kind");
+        value = static_cast<SignalKind>(kind);
+    }
+    template <typename Value>
+    void operator()(std::optional<Value>& value) {
+        value.reset();
+        if (in_.flag()) (*this)(value.emplace());
+    }
+    void operator()(std::vector<bool>& flags) {
+        flags.resize(in_.count(1));
+        for (std::size_t i = 0; i < flags.size(); ++i) flags[i] = in_.flag();
+    }
+    template <typename Item>
+    void operator()(std::vector<Item>& items) {
+        items.clear();
+        if constexpr (stored_as_bytes<Item>) {
+            items.resize(in_.count(sizeof(Item)));
+            if (!items.empty()) {
+                std::memcpy(items.data(), in_.take(items.size() * sizeof(Item)), items.size() * sizeof(Item));
+            }
+        } else {
+            // No reserve: a record is far larger than its fewest bytes, so a
+            // damaged count must not decide the allocation; a short input
+            // fails on reading.
+            const std::size_t count = in_.count(record_minimum);
+            for (std::size_t i = 0; i < count; ++i) (*this)(items.emplace_back());
+        }
+    }
+    template <typename... Alternatives>
+    void operator()(std::variant<Alternatives...>& value) {
+        value = alternative<std::variant<Alternatives...>>(in_.number<std::uint8_t>(),
+                                                           std::index_sequence_for<Alternatives...>{});
+        std::visit([this](auto& alternative) { describe(*this, alternative); }, value);
+    }
+    template <typename Record>
+        requires std::is_class_v<Record>
+    void operator()(Record& record) {
+        describe(*this, record);
+    }
+
+private:
+    // The variant holding its alternative number `index`, default-made.
+    template <typename Variant, std::size_t... Index>
+    static Variant alternative(std::size_t index, std::index_sequence<Index...>) {
+        Variant value;
+        const bool known = ((index == Index && (value.template emplace<Index>(), true)) || ...);
+        if (!known) ByteReader::fail("bad alternative");
+        return value;
+    }
+
+    ByteReader& in_;
+};
 
 }  // namespace
 
 std::string save_chart_state(const Chart& chart) {
     ByteWriter out;
     out.text(kMagic);
-    out.number(chart.width);
-    out.number(chart.height);
-    save(out, chart.dpr);
-    save_series(out, chart.series);
-    save_theme(out, chart.theme);
-    save_list(out, chart.indicators, save_indicator);
-    save_list(out, chart.signals, save_signal);
-    save_array(out, chart.bars);
+    Saver saver(out);
+    saver(chart);
     return std::move(out).take();
 }
 
@@ -346,14 +262,8 @@ Chart load_chart_state(std::string_view state) {
     ByteReader in(state);
     if (in.text() != kMagic) ByteReader::fail("not a chart state of this version");
     Chart chart;
-    chart.width = in.number<std::uint32_t>();
-    chart.height = in.number<std::uint32_t>();
-    chart.dpr = load_f64(in);
-    chart.series = load_series(in);
-    chart.theme = load_theme(in);
-    chart.indicators = load_list(in, 8, load_indicator);
-    chart.signals = load_list(in, 8, load_signal);
-    load_array(in, chart.bars);
+    Loader loader(in);
+    loader(chart);
     in.expect_end();
     return chart;
 }

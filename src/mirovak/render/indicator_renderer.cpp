@@ -17,6 +17,7 @@ constexpr Color default_down = Color::rgb(0xef, 0x53, 0x50);
 void collect_points(std::vector<Point>& points, const IndicatorVector& vector, const BarMapping& x,
                     const ValueMapping& y) {
     points.clear();
+    points.reserve(vector.values.size());
     for (std::size_t k = 0; k < vector.values.size(); ++k) {
         const double value = vector.values[k];
         if (std::isfinite(value)) points.emplace_back(x.x(static_cast<double>(k)), y.y(value));

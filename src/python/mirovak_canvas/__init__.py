@@ -30,3 +30,5 @@ def _add_chart_methods():
 
 _add_chart_methods()
 del _add_chart_methods
+
+__version__ = version()  # noqa: F821 (exported above)

@@ -63,9 +63,10 @@ Series obv(std::span<const double> closes, std::span<const double> volumes) {
         if (i == 0) return volumes[0];
         const double change = closes[i] - closes[i - 1];
         if (std::isnan(change)) return missing_value;
-        if (change > 0.0) return volumes[i];
-        if (change < 0.0) return -volumes[i];
-        return std::isnan(volumes[i]) ? missing_value : 0.0;
+        if (change == 0.0) return std::isnan(volumes[i]) ? missing_value : 0.0;
+        // +v on a rise, -v on a fall by the change's sign as a factor: rises
+        // and falls alternate unpredictably, so no branch on which it is.
+        return std::copysign(1.0, change) * volumes[i];
     });
 }
 

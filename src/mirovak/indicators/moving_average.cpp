@@ -113,7 +113,7 @@ Series mcginley(std::span<const double> closes, std::uint64_t period) {
 }
 
 Series linear_regression(std::span<const double> closes, std::uint64_t period) {
-    return window::linear_regression(closes, period).value;
+    return window::regression_values(closes, period);
 }
 
 }  // namespace mirovak::indicators

@@ -163,7 +163,7 @@ Series qstick(std::span<const double> opens, std::span<const double> closes, std
 }
 
 Series linear_regression_slope(std::span<const double> closes, std::uint64_t period) {
-    return window::linear_regression(closes, period).slope;
+    return window::regression_slopes(closes, period);
 }
 
 }  // namespace mirovak::indicators

@@ -63,20 +63,42 @@ Series wma(std::span<const double> values, std::size_t period) {
     return result;
 }
 
-RegressionSeries linear_regression(std::span<const double> values, std::size_t period) {
-    RegressionSeries result{missing_series(values.size()), missing_series(values.size())};
+namespace {
+
+// Fills whichever of the fitted values and slopes it is given.
+void fit_lines(std::span<const double> values, std::size_t period, Series* fitted, Series* slopes) {
     const double n = static_cast<double>(period);
     const double sum_x = n * (n - 1.0) / 2.0;
     const double sum_xx = (n - 1.0) * n * (2.0 * n - 1.0) / 6.0;
     const double denominator = n * sum_xx - sum_x * sum_x;  // 0 only for period 1
     const double inverse = denominator == 0.0 ? 0.0 : 1.0 / denominator;
     const double inverse_n = 1.0 / n;
+    double* value_out = fitted != nullptr ? fitted->data() : nullptr;
+    double* slope_out = slopes != nullptr ? slopes->data() : nullptr;
     for_each_position_weighted_window(values, period, [&](std::size_t i, double sum, double weighted) {
         const double slope = (n * weighted - sum_x * sum) * inverse;
-        const double intercept = (sum - slope * sum_x) * inverse_n;
-        result.slope[i] = slope;
-        result.value[i] = intercept + slope * (n - 1.0);
+        if (slope_out != nullptr) slope_out[i] = slope;
+        if (value_out != nullptr) value_out[i] = (sum - slope * sum_x) * inverse_n + slope * (n - 1.0);
     });
+}
+
+}  // namespace
+
+RegressionSeries linear_regression(std::span<const double> values, std::size_t period) {
+    RegressionSeries result{missing_series(values.size()), missing_series(values.size())};
+    fit_lines(values, period, &result.value, &result.slope);
+    return result;
+}
+
+Series regression_values(std::span<const double> values, std::size_t period) {
+    Series result = missing_series(values.size());
+    fit_lines(values, period, &result, nullptr);
+    return result;
+}
+
+Series regression_slopes(std::span<const double> values, std::size_t period) {
+    Series result = missing_series(values.size());
+    fit_lines(values, period, nullptr, &result);
     return result;
 }
 

@@ -24,4 +24,8 @@ struct RegressionSeries {
 // oldest). Period 1 gives the value itself and slope 0.
 RegressionSeries linear_regression(std::span<const double> values, std::size_t period);
 
+// One of the two alone.
+Series regression_values(std::span<const double> values, std::size_t period);
+Series regression_slopes(std::span<const double> values, std::size_t period);
+
 }  // namespace mirovak::indicators::window

@@ -1,6 +1,7 @@
 #include "mirovak/indicators/oscillators.hpp"
 
 #include <cmath>
+#include <cstdint>
 
 #include "mirovak/indicators/momentum.hpp"
 #include "mirovak/indicators/ratio.hpp"
@@ -8,6 +9,7 @@
 #include "mirovak/indicators/window/rolling_sum.hpp"
 #include "mirovak/indicators/window/shift.hpp"
 #include "mirovak/indicators/window/smoothing.hpp"
+#include "mirovak/indicators/window/wide_vectors.hpp"
 
 namespace mirovak::indicators {
 
@@ -36,15 +38,18 @@ Series symmetric_weighted(std::span<const double> values) {
     return result;
 }
 
-// How many of the 100 values from `first` lie below `value`. Counted in four
-// lanes of whole numbers (exact in doubles), which the compiler turns into
-// vector compares.
-double count_below(const double* first, double value) {
-    double lanes[4] = {0.0, 0.0, 0.0, 0.0};
-    for (std::size_t j = 0; j < 100; j += 4) {
-        for (std::size_t k = 0; k < 4; ++k) lanes[k] += first[j + k] < value ? 1.0 : 0.0;
+// counts[i] = how many of the `window` values before values[i] lie below it,
+// for i from `start` (at least `window`) on. Whole-number counts of vector
+// compares: the same in every vector width.
+MIROVAK_WIDE_VECTORS
+void count_below(const double* values, std::size_t start, std::size_t size, std::size_t window, double* counts) {
+    for (std::size_t i = start; i < size; ++i) {
+        const double value = values[i];
+        const double* first = values + (i - window);
+        std::int64_t below = 0;
+        for (std::size_t j = 0; j < window; ++j) below += first[j] < value ? 1 : 0;
+        counts[i] = static_cast<double>(below);
     }
-    return (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
 }
 
 // One stage of the trend cycle: %K over 10 bars (the previous %K where the
@@ -174,10 +179,10 @@ Series connors_rsi(std::span<const double> closes) {
     const Series price_strength = rsi(closes, 3);
     const Series streak_strength = rsi(streak, 2);
     Series result = missing_series(size);
+    // The counts go into the result first, entry by entry replaced below.
+    count_below(returns.data(), rank_window + 1, size, rank_window, result.data());
     for (std::size_t i = rank_window + 1; i < size; ++i) {
-        const double current = returns[i];
-        const double rank = std::isnan(current) ? missing_value
-                                                : 100.0 * count_below(&returns[i - rank_window], current) / rank_window;
+        const double rank = std::isnan(returns[i]) ? missing_value : 100.0 * result[i] / rank_window;
         result[i] = (price_strength[i] + streak_strength[i] + rank) / 3.0;
     }
     return result;

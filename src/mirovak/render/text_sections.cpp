@@ -6,7 +6,6 @@
 #include <exception>
 #include <memory>
 #include <mutex>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -104,7 +103,7 @@ void write_sections(TextSink& out, std::size_t count, const TextSection& write) 
     for (std::size_t worker = 1; worker < workers; ++worker) {
         try {
             threads.emplace_back(work, worker);
-        } catch (const std::system_error&) {
+        } catch (...) {
             break;  // no more threads to be had: the ones started and the caller share the chunks
         }
     }

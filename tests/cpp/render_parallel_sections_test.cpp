@@ -1,7 +1,8 @@
-#include "mirovak/render/parallel_sections.hpp"
+#include "mirovak/render/parallel/draw_sections.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -69,6 +70,21 @@ TEST(ParallelSections, TextFromEveryWorkerIsNotedWhenNotAscii) {
     });
     EXPECT_EQ(out.size(), parallel_section_threshold + 1);
     EXPECT_FALSE(out.ascii());
+}
+
+TEST(ParallelSections, PartsCoverEveryItemOnceWithoutOverflow) {
+    for (std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{7}, std::size_t{300'001}, SIZE_MAX}) {
+        for (std::size_t parts = 1; parts <= 8; ++parts) {
+            std::size_t next = 0;
+            for (std::size_t part = 0; part < parts; ++part) {
+                const PartRange range = part_of(count, part, parts);
+                EXPECT_EQ(range.first, next) << count << " " << parts;
+                EXPECT_LE(range.last - range.first - count / parts, std::size_t{count % parts != 0});
+                next = range.last;
+            }
+            EXPECT_EQ(next, count);
+        }
+    }
 }
 
 }  // namespace

@@ -111,5 +111,33 @@ TEST(RenderValueRange, PricePaneRange) {
     EXPECT_EQ(price_pane_range(broken, {}), (ValueRange{0, 100}));
 }
 
+// Long enough to be split among workers: extremes and bad values in different
+// parts must give what one pass gives.
+TEST(RenderValueRange, LongSeriesSplitAmongWorkers) {
+    std::vector<Bar> bars;
+    for (std::size_t i = 0; i < 300'000; ++i) {
+        bars.push_back({0, 0, 120.0 + static_cast<double>(i % 5), 100.0 + static_cast<double>(i % 7), 0,
+                        static_cast<double>(i % 1000)});
+    }
+    bars[5].high = 500;
+    bars[6].high = inf;
+    bars[299'990].low = 3;
+    bars[150'000].low = nan;
+    bars[7].volume = inf;
+    bars[299'999].volume = 1e9;
+    std::vector<double> values(300'000, 110.0);
+    values[150'001] = 1.0;
+    values[2] = -inf;
+    Indicator overlay = with_values(AutoRange{}, values);
+    const Indicator* overlays[] = {&overlay};
+    EXPECT_EQ(price_pane_range(bars, overlays), (ValueRange{1.0 - 499 * 0.05, 500 + 499 * 0.05}));
+    EXPECT_EQ(calculate_indicator_range(bars, overlay), (ValueRange{1.0 - 0.1 * 109, 110 + 0.1 * 109}));
+    EXPECT_EQ(calculate_indicator_range(bars, with_values(PriceRange{}, {})),
+              (ValueRange{3.0 - 497 * 0.05, 500 + 497 * 0.05}));
+    EXPECT_EQ(largest_volume(bars), 1e9);
+    for (Bar& bar : bars) bar.volume = -bar.volume;
+    EXPECT_EQ(largest_volume(bars), 0.0);
+}
+
 }  // namespace
 }  // namespace mirovak

@@ -5,8 +5,9 @@
 #include <type_traits>
 
 #include "mirovak/render/cloud_fill.hpp"
-#include "mirovak/render/parallel_sections.hpp"
+#include "mirovak/render/parallel/draw_sections.hpp"
 #include "mirovak/render/style.hpp"
+#include "mirovak/render/value_range.hpp"
 
 namespace mirovak {
 namespace {
@@ -83,10 +84,7 @@ Color histogram_color(const HistogramVectorStyle& style, bool up) {
 
 void render_volume_bars(RenderBackend& backend, std::span<const Bar> bars, const Indicator& indicator,
                         const BarMapping& x, double price_pane_height, double band_height, double canvas_width) {
-    double largest = 0.0;
-    for (const Bar& bar : bars) {
-        if (std::isfinite(bar.volume) && bar.volume > largest) largest = bar.volume;
-    }
+    const double largest = largest_volume(bars);
     if (largest <= 0.0) return;
 
     const HistogramVectorStyle style = volume_bar_style(indicator);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "mirovak/render/parallel_sections.hpp"
+#include "mirovak/render/parallel/draw_sections.hpp"
 #include "mirovak/render/style.hpp"
 
 namespace mirovak {

@@ -64,7 +64,7 @@ void render_line(RenderBatch& batch, std::span<const Bar> bars, const LineStyleO
 // Draws the chart's price series onto the backend; the series kind decides:
 // 5 (line) and 8 (area) draw the line, every other code candlesticks. Candles
 // go straight to the backend in the calls and order render_candlesticks
-// records, on several threads for long series (see parallel_sections.hpp).
+// records, on several threads for long series (see parallel/draw_sections.hpp).
 void render_price_series(RenderBackend& backend, const Chart& chart, const ChartLayout& layout, const ValueMapping& y);
 
 }  // namespace mirovak

@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "mirovak/render/number_format.hpp"
-#include "mirovak/render/text_sections.hpp"
+#include "mirovak/render/parallel/text_sections.hpp"
 #include "mirovak/util/utf8.hpp"
 
 namespace mirovak {

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 #include <type_traits>
+#include <vector>
+
+#include "mirovak/render/parallel/workers.hpp"
 
 namespace mirovak {
 namespace {
@@ -23,27 +26,83 @@ bool is_hidden(const IndicatorVector& vector) {
     return std::holds_alternative<HiddenVectorStyle>(vector.style.value);
 }
 
+// Extremes are kept in locals while a loop runs (as members they could alias
+// the doubles being read).
 struct Extent {
     double lo = infinity;
     double hi = -infinity;
 
-    void include_low(double value) {
-        if (std::isfinite(value) && value < lo) lo = value;
-    }
-    void include_high(double value) {
-        if (std::isfinite(value) && value > hi) hi = value;
-    }
-    void include(double value) {
-        include_low(value);
-        include_high(value);
-    }
-    void include_vectors(const Indicator& indicator) {
-        for (const IndicatorVector& vector : indicator.vectors) {
-            if (is_hidden(vector)) continue;
-            for (double value : vector.values) include(value);
+    void include_bars(std::span<const Bar> bars) {
+        double low = lo;
+        double high = hi;
+        for (const Bar& bar : bars) {
+            if (std::isfinite(bar.low) && bar.low < low) low = bar.low;
+            if (std::isfinite(bar.high) && bar.high > high) high = bar.high;
         }
+        lo = low;
+        hi = high;
+    }
+    void include_values(std::span<const double> values) {
+        double low = lo;
+        double high = hi;
+        for (double value : values) {
+            if (!std::isfinite(value)) continue;
+            if (value < low) low = value;
+            if (value > high) high = value;
+        }
+        lo = low;
+        hi = high;
+    }
+    void include_volumes(std::span<const Bar> bars) {
+        double high = hi;
+        for (const Bar& bar : bars) {
+            if (std::isfinite(bar.volume) && bar.volume > high) high = bar.volume;
+        }
+        hi = high;
+    }
+    // Strict comparisons: of equal extremes (0 and -0) the earlier stays.
+    void merge(const Extent& later) {
+        if (later.lo < lo) lo = later.lo;
+        if (later.hi > hi) hi = later.hi;
     }
 };
+
+// The extent of a run of `count` items through include(extent, first, last).
+// Long runs are split among the workers and the parts merged in order, which
+// gives what one pass gives.
+template <typename Include>
+Extent extent_of(std::size_t count, const Include& include) {
+    const std::size_t workers = parallel_workers(count);
+    if (workers < 2) {
+        Extent extent;
+        include(extent, 0, count);
+        return extent;
+    }
+    std::vector<Extent> parts(workers);
+    run_on_workers(workers, [&](std::size_t worker) {
+        const PartRange part = part_of(count, worker, workers);
+        include(parts[worker], part.first, part.last);
+    });
+    Extent extent;
+    for (const Extent& part : parts) extent.merge(part);
+    return extent;
+}
+
+Extent bars_extent(std::span<const Bar> bars) {
+    return extent_of(bars.size(), [bars](Extent& extent, std::size_t first, std::size_t last) {
+        extent.include_bars(bars.subspan(first, last - first));
+    });
+}
+
+void include_vectors(Extent& extent, const Indicator& indicator) {
+    for (const IndicatorVector& vector : indicator.vectors) {
+        if (is_hidden(vector)) continue;
+        const std::span<const double> values = vector.values;
+        extent.merge(extent_of(values.size(), [values](Extent& part, std::size_t first, std::size_t last) {
+            part.include_values(values.subspan(first, last - first));
+        }));
+    }
+}
 
 double largest_magnitude(const Indicator& indicator) {
     double largest = 0.0;
@@ -65,11 +124,7 @@ double largest_level_magnitude(const Indicator& indicator) {
 }
 
 ValueRange price_mode_range(std::span<const Bar> bars) {
-    Extent extent;
-    for (const Bar& bar : bars) {
-        extent.include_low(bar.low);
-        extent.include_high(bar.high);
-    }
+    const Extent extent = bars_extent(bars);
     const double pad = (extent.hi - extent.lo) * 0.05;
     return {extent.lo - pad, extent.hi + pad};
 }
@@ -92,7 +147,7 @@ ValueRange calculate_indicator_range(std::span<const Bar> bars, const Indicator&
                 return {-extent, extent};
             } else {
                 Extent extent;
-                extent.include_vectors(indicator);
+                include_vectors(extent, indicator);
                 const double spread = extent.hi - extent.lo;
                 if (spread > 0.0) return {extent.lo - 0.1 * spread, extent.hi + 0.1 * spread};
                 // All values equal: the pane is centred on them (a constant line stays inside).
@@ -101,6 +156,13 @@ ValueRange calculate_indicator_range(std::span<const Bar> bars, const Indicator&
             }
         },
         indicator.range_mode);
+}
+
+double largest_volume(std::span<const Bar> bars) {
+    const Extent extent = extent_of(bars.size(), [bars](Extent& part, std::size_t first, std::size_t last) {
+        part.include_volumes(bars.subspan(first, last - first));
+    });
+    return extent.hi > 0.0 ? extent.hi : 0.0;
 }
 
 ValueRange settle_pane_range(ValueRange range) {
@@ -115,12 +177,8 @@ ValueRange settle_pane_range(ValueRange range) {
 }
 
 ValueRange price_pane_range(std::span<const Bar> bars, std::span<const Indicator* const> overlays) {
-    Extent extent;
-    for (const Bar& bar : bars) {
-        extent.include_low(bar.low);
-        extent.include_high(bar.high);
-    }
-    for (const Indicator* overlay : overlays) extent.include_vectors(*overlay);
+    Extent extent = bars_extent(bars);
+    for (const Indicator* overlay : overlays) include_vectors(extent, *overlay);
 
     const bool has_low = extent.lo != infinity;
     const bool has_high = extent.hi != -infinity;

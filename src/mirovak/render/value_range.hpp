@@ -37,4 +37,7 @@ ValueRange settle_pane_range(ValueRange range);
 // 1 when hi is 0); (0, 100) without any value.
 ValueRange price_pane_range(std::span<const Bar> bars, std::span<const Indicator* const> overlays);
 
+// The largest finite volume of the bars, or 0 when none is above 0.
+double largest_volume(std::span<const Bar> bars);
+
 }  // namespace mirovak

@@ -1,4 +1,4 @@
-#include "mirovak/render/parallel_sections.hpp"
+#include "mirovak/render/parallel/draw_sections.hpp"
 
 #include <memory>
 #include <vector>
@@ -9,7 +9,7 @@ namespace mirovak {
 
 void draw_sections(RenderBackend& backend, std::size_t count, const SectionDrawer& draw) {
     auto* svg = dynamic_cast<SvgBackend*>(&backend);
-    const std::size_t workers = section_workers(count);
+    const std::size_t workers = parallel_workers(count);
     if (svg == nullptr || workers < 2) {
         draw(backend, 0, count);
         return;

@@ -9,21 +9,15 @@
 #include <cstddef>
 #include <functional>
 
+#include "mirovak/render/parallel/workers.hpp"
 #include "mirovak/render/text_sink.hpp"
 
 namespace mirovak {
 
-// Fewer items than this are written in one pass on the calling thread.
-inline constexpr std::size_t parallel_section_threshold = 200'000;
-
 // Writes items [first, last) into `out`. `worker` runs from 0 to
-// section_workers(count) - 1; one worker never runs twice at once and always
+// parallel_workers(count) - 1; one worker never runs twice at once and always
 // gets the same sink, so state kept per worker may hold on to it.
 using TextSection = std::function<void(TextSink& out, std::size_t worker, std::size_t first, std::size_t last)>;
-
-// How many workers write_sections uses for `count` items: 1 below the
-// threshold or on one hardware thread, else min(hardware threads, 8).
-std::size_t section_workers(std::size_t count);
 
 // Writes items [0, count) into `out`: with one worker as write(out, 0, 0,
 // count), else in chunks on that many threads, the calling one included.

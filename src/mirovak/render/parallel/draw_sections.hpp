@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "mirovak/render/backend.hpp"
-#include "mirovak/render/text_sections.hpp"
+#include "mirovak/render/parallel/text_sections.hpp"
 
 namespace mirovak {
 

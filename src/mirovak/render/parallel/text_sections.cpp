@@ -1,4 +1,4 @@
-#include "mirovak/render/text_sections.hpp"
+#include "mirovak/render/parallel/text_sections.hpp"
 
 #include <algorithm>
 #include <condition_variable>
@@ -6,13 +6,11 @@
 #include <exception>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace mirovak {
 namespace {
 
-constexpr std::size_t max_workers = 8;
 // Items per chunk: from about a hundred kilobytes of points to a megabyte or
 // two of candles, so a worker's buffer stays in its core's cache.
 constexpr std::size_t chunk_items = 8'192;
@@ -71,13 +69,8 @@ private:
 
 }  // namespace
 
-std::size_t section_workers(std::size_t count) {
-    if (count < parallel_section_threshold) return 1;
-    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, max_workers);
-}
-
 void write_sections(TextSink& out, std::size_t count, const TextSection& write) {
-    const std::size_t workers = section_workers(count);
+    const std::size_t workers = parallel_workers(count);
     if (workers < 2) {
         write(out, 0, 0, count);
         return;
@@ -98,17 +91,7 @@ void write_sections(TextSink& out, std::size_t count, const TextSection& write) 
             queue.fail(std::current_exception());
         }
     };
-    std::vector<std::thread> threads;
-    threads.reserve(workers - 1);
-    for (std::size_t worker = 1; worker < workers; ++worker) {
-        try {
-            threads.emplace_back(work, worker);
-        } catch (...) {
-            break;  // no more threads to be had: the ones started and the caller share the chunks
-        }
-    }
-    work(0);
-    for (std::thread& thread : threads) thread.join();
+    run_on_workers(workers, work);
     queue.rethrow_failure();
 }
 

@@ -59,6 +59,11 @@ py::dict range_dict(const IndicatorRangeMode& mode) {
     return range;
 }
 
+// A style's reference to another vector of the indicator; None for none.
+py::object vector_name_or_none(const std::string& name) {
+    return name.empty() ? py::object(py::none()) : py::object(py::str(name));
+}
+
 py::dict level_dict(const IndicatorLevel& level) {
     py::dict fields;
     fields["value"] = level.value;
@@ -80,6 +85,7 @@ py::dict style_dict(const VectorStyle& style) {
                 fields["width"] = value.width;
                 fields["dashed"] = value.dashed;
                 fields["stepped"] = value.stepped;
+                fields["split_by"] = vector_name_or_none(value.split_by);
             } else if constexpr (std::is_same_v<Style, SolidLineVectorStyle>) {
                 fields["kind"] = "solid_line";
                 fields["color"] = value.color;
@@ -103,7 +109,7 @@ py::dict style_dict(const VectorStyle& style) {
                 fields["first_color"] = value.first_color;
                 fields["second_color"] = value.second_color;
                 fields["opacity"] = value.opacity;
-                fields["fill_to"] = value.fill_to.empty() ? py::object(py::none()) : py::object(py::str(value.fill_to));
+                fields["fill_to"] = vector_name_or_none(value.fill_to);
             } else {
                 fields["kind"] = "hidden";
             }

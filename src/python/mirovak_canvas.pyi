@@ -24,7 +24,8 @@ __version__: str
 # What Chart.indicators() returns: one IndicatorView per indicator, in order.
 # The style of a vector is one of the *StyleView dicts, told apart by "kind".
 LineStyleView = TypedDict(
-    "LineStyleView", {"kind": Literal["line"], "color": str, "width": float, "dashed": bool, "stepped": bool}
+    "LineStyleView",
+    {"kind": Literal["line"], "color": str, "width": float, "dashed": bool, "stepped": bool, "split_by": Optional[str]},
 )
 SolidLineStyleView = TypedDict("SolidLineStyleView", {"kind": Literal["solid_line"], "color": str, "width": float})
 HistogramStyleView = TypedDict(

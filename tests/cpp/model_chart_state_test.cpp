@@ -1,14 +1,20 @@
 // The saved chart state is what pickles hold: its byte layout must stay the
-// same, or charts saved by earlier versions no longer load.
+// same for a version, and states of earlier versions must still load.
 #include "mirovak/model/chart_state.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 
 #include "text_hash.hpp"
+
+#ifndef MIROVAK_OLD_CHART_STATE_FILE
+#error "MIROVAK_OLD_CHART_STATE_FILE names the saved state of the previous layout"
+#endif
 
 namespace mirovak {
 namespace {
@@ -25,7 +31,7 @@ Chart every_kind_of_state() {
     chart.theme.show_legend = true;
     chart.theme.text_color = "Résumé";
     const VectorStyle styles[] = {
-        {LineVectorStyle{"#010101", 2.5, true, true}},
+        {LineVectorStyle{"#010101", 2.5, true, true, "v6"}},
         {SolidLineVectorStyle{"#020202", 0.25, 3.0}},
         {HistogramVectorStyle{"#030303", "#040404", 0.6}},
         {DotsVectorStyle{"#050505", 1.5, false}},
@@ -69,9 +75,24 @@ Chart every_kind_of_state() {
 
 TEST(ChartState, LayoutOfSavedStatesStaysTheSame) {
     const std::string state = save_chart_state(every_kind_of_state());
-    EXPECT_EQ(state.size(), 1445u);
-    EXPECT_EQ(fnv1a(state), 11662860877438383923ull);
+    EXPECT_EQ(state.size(), 1455u);
+    EXPECT_EQ(fnv1a(state), 10361672147095726894ull);
     EXPECT_EQ(save_chart_state(load_chart_state(state)), state);
+}
+
+// The previous layout, written by the previous version from the same chart:
+// everything but the fields added since loads as it was saved.
+TEST(ChartState, StatesOfThePreviousLayoutStillLoad) {
+    std::ifstream file(MIROVAK_OLD_CHART_STATE_FILE, std::ios::binary);
+    const std::string old_state{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(fnv1a(old_state), 11662860877438383923ull);
+    Chart expected = every_kind_of_state();
+    for (Indicator& indicator : expected.indicators) {
+        for (IndicatorVector& vector : indicator.vectors) {
+            if (auto* line = std::get_if<LineVectorStyle>(&vector.style.value)) line->split_by.clear();
+        }
+    }
+    EXPECT_EQ(save_chart_state(load_chart_state(old_state)), save_chart_state(expected));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Drawing that indicators rely on beyond plain lines: session steps, filled
-// clouds, rising/falling histogram colours and the legend.
+// Drawing that indicators rely on beyond plain lines: session steps, lines
+// broken where a trend flips, filled clouds, rising/falling histogram colours
+// and the legend.
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ std::string drawn(const Indicator& indicator) {
     std::vector<Point> scratch;
     render_cloud_fills(backend, indicator, bars_x, values_y);
     for (const IndicatorVector& vector : indicator.vectors) {
-        render_indicator_vector(backend, vector, bars_x, values_y, 60, 6, scratch);
+        render_indicator_vector(backend, vector, indicator.vectors, bars_x, values_y, 60, 6, scratch);
     }
     return backend.content();
 }
@@ -50,6 +51,26 @@ TEST(RenderIndicatorPresentation, SteppedLevelsAreFlatPerRunWithoutJoins) {
     EXPECT_EQ(drawn(pivots),
               "<path d=\"M10.00 90.00 L30.00 90.00 M30.00 80.00 L40.00 80.00 M50.00 80.00 L60.00 80.00\" "
               "stroke=\"#787b86\" stroke-width=\"1.00\" fill=\"none\"/>\n");
+}
+
+TEST(RenderIndicatorPresentation, SplitLineBreaksWhereItsDirectionFlips) {
+    // Direction +1 on bars 0-2, -1 on 3-5: two polylines, no join from bar 2
+    // to bar 3. A missing value inside a run is bridged as on any line; a run
+    // of one point (bar 6) draws nothing, and a direction named but absent
+    // draws the line whole.
+    const auto supertrend = [](std::string split_by) {
+        return Indicator::make("st", "Supertrend")
+            .add_vector(vector_of("Supertrend", VectorStyle::split_line("#2196f3", 2, std::move(split_by)),
+                                  {10, nan, 12, 40, 38, 36, 20}))
+            .add_vector(vector_of("Direction", VectorStyle::hidden(), {1, 1, 1, -1, -1, -1, 1}));
+    };
+    EXPECT_EQ(drawn(supertrend("Direction")),
+              "<polyline points=\"5.00,90.00 25.00,88.00\" stroke=\"#2196f3\" stroke-width=\"2.00\" fill=\"none\"/>\n"
+              "<polyline points=\"35.00,60.00 45.00,62.00 55.00,64.00\" stroke=\"#2196f3\" stroke-width=\"2.00\" "
+              "fill=\"none\"/>\n");
+    EXPECT_EQ(drawn(supertrend("Trend")),
+              "<polyline points=\"5.00,90.00 25.00,88.00 35.00,60.00 45.00,62.00 55.00,64.00 65.00,80.00\" "
+              "stroke=\"#2196f3\" stroke-width=\"2.00\" fill=\"none\"/>\n");
 }
 
 TEST(RenderIndicatorPresentation, CloudFillsBetweenItsPairInTwoColours) {

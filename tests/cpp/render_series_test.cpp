@@ -135,7 +135,7 @@ IndicatorVector vector_of(VectorStyle style, std::vector<double> values) {
 std::string drawn(const IndicatorVector& vector) {
     SvgBackend backend(40, 100, 1);
     std::vector<Point> scratch;
-    render_indicator_vector(backend, vector, bars_x, values_y, 40, 4, scratch);
+    render_indicator_vector(backend, vector, {}, bars_x, values_y, 40, 4, scratch);
     return backend.content();
 }
 

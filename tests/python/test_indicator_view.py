@@ -31,7 +31,8 @@ def test_view_shape_of_each_placement_and_range():
     assert sma["range"] == {"mode": "price", "min": None, "max": None}
     [line] = sma["vectors"]
     assert line["name"] == "SMA"
-    assert line["style"] == {"kind": "line", "color": "#ff0000", "width": 1.0, "dashed": False, "stepped": False}
+    assert line["style"] == {"kind": "line", "color": "#ff0000", "width": 1.0, "dashed": False, "stepped": False,
+                             "split_by": None}
     values = line["values"]
     assert isinstance(values, np.ndarray) and values.dtype == np.float64 and values.shape == (40,)
     assert math.isnan(values[1]) and values[2] == pytest.approx(102.0)
@@ -51,7 +52,7 @@ def test_view_shape_of_each_placement_and_range():
     assert [v["name"] for v in macd["vectors"]] == ["MACD", "Signal", "Histogram"]
 
 
-def test_view_styles_of_clouds_steps_dots_and_hidden_vectors():
+def test_view_styles_of_clouds_steps_split_lines_dots_and_hidden_vectors():
     chart = make_chart()
     chart.bollinger_filled(20)
     chart.ichimoku()
@@ -64,6 +65,7 @@ def test_view_styles_of_clouds_steps_dots_and_hidden_vectors():
     assert styles["ichimoku"][3]["fill_to"] == "Senkou A"
     assert [(s["stepped"], s["dashed"]) for s in styles["pp"]] == [(True, False)] + [(True, True)] * 6
     assert styles["psar"] == [{"kind": "dots", "color": "#FF9800", "radius": 2.0, "filled": True}]
+    assert styles["supertrend_10"][0]["split_by"] == "Direction"
     assert styles["supertrend_10"][1] == {"kind": "hidden"}
 
 

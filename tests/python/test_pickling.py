@@ -152,6 +152,6 @@ def test_bad_states_raise(cls, state):
 
 def test_bad_pickle_bytes_raise():
     good = pickle.dumps(full_chart())
-    for bad in [good[: len(good) // 2], good.replace(b"mirovak-chart-state-2", b"mirovak-chart-state-9")]:
+    for bad in [good[: len(good) // 2], good.replace(b"mirovak-chart-state-3", b"mirovak-chart-state-9")]:
         with pytest.raises(Exception):
             pickle.loads(bad)

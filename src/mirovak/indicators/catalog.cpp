@@ -414,7 +414,9 @@ std::vector<IndicatorDefinition> make_catalog() {
                             return to_lines(price_channel(p.highs, p.lows, period_of(a)));
                         })),
         overlay_row("supertrend", "Supertrend", {integer("period"), real("multiplier")}, "supertrend_{period}",
-                    "Supertrend ({period}, {multiplier})", {line("Supertrend", "#2196F3", 2.0), hidden("Direction")},
+                    "Supertrend ({period}, {multiplier})",
+                    {IndicatorVector::make("Supertrend", VectorStyle::split_line("#2196F3", 2.0, "Direction")),
+                     hidden("Direction")},
                     computed(high_low_close,
                         [](const PriceColumns& p, Arguments a) -> Lines {
                             return to_lines(supertrend(p.highs, p.lows, p.closes, period_of(a), float_argument(a, 1)));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -14,8 +15,14 @@ namespace mirovak {
 
 namespace {
 
-// Changes whenever the layout below changes.
-constexpr std::string_view kMagic = "mirovak-chart-state-2";
+// A state opens with this text and its layout's version. Fields added in a
+// later version are read only from states of that version on, so states
+// saved by earlier versions still load.
+constexpr std::string_view kMagicPrefix = "mirovak-chart-state-";
+constexpr std::uint8_t kVersion = 3;
+constexpr std::uint8_t kOldestVersion = 2;
+
+std::string magic(std::uint8_t version) { return std::string(kMagicPrefix) + std::to_string(version); }
 
 // Each record lists its stored fields once, in stored order; saving and
 // loading both walk that list. `field` is a Saver or a Loader, `Record` the
@@ -39,6 +46,7 @@ void describe(auto& field, Like<LineVectorStyle> auto& value) {
     field(value.width);
     field(value.dashed);
     field(value.stepped);
+    field.since(3, value.split_by);
 }
 void describe(auto& field, Like<SolidLineVectorStyle> auto& value) {
     field(value.color);
@@ -146,6 +154,12 @@ class Saver {
 public:
     explicit Saver(ByteWriter& out) : out_(out) {}
 
+    // A field added in layout `version`: always written.
+    template <typename Value>
+    void since(std::uint8_t, const Value& value) {
+        (*this)(value);
+    }
+
     void operator()(const std::string& value) { out_.text(value); }
     void operator()(Number auto value) { out_.number(value); }
     void operator()(bool value) { out_.number(static_cast<std::uint8_t>(value)); }
@@ -185,7 +199,14 @@ private:
 
 class Loader {
 public:
-    explicit Loader(ByteReader& in) : in_(in) {}
+    Loader(ByteReader& in, std::uint8_t version) : in_(in), version_(version) {}
+
+    // A field added in layout `version`: read from states of that version on,
+    // else left at its default.
+    template <typename Value>
+    void since(std::uint8_t version, Value& value) {
+        if (version_ >= version) (*this)(value);
+    }
 
     void operator()(std::string& value) { value = in_.text(); }
     template <Number Value>
@@ -246,13 +267,14 @@ private:
     }
 
     ByteReader& in_;
+    std::uint8_t version_;
 };
 
 }  // namespace
 
 std::string save_chart_state(const Chart& chart) {
     ByteWriter out;
-    out.text(kMagic);
+    out.text(magic(kVersion));
     Saver saver(out);
     saver(chart);
     return std::move(out).take();
@@ -260,9 +282,14 @@ std::string save_chart_state(const Chart& chart) {
 
 Chart load_chart_state(std::string_view state) {
     ByteReader in(state);
-    if (in.text() != kMagic) ByteReader::fail("not a chart state of this version");
+    const std::string opening = in.text();
+    std::uint8_t version = 0;
+    for (std::uint8_t known = kOldestVersion; known <= kVersion; ++known) {
+        if (opening == magic(known)) version = known;
+    }
+    if (version == 0) ByteReader::fail("not a chart state of this version");
     Chart chart;
-    Loader loader(in);
+    Loader loader(in, version);
     loader(chart);
     in.expect_end();
     return chart;

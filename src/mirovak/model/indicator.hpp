@@ -18,6 +18,9 @@ struct LineVectorStyle {
     // Each run of equal values is drawn flat across its bars, with no joins
     // between runs: levels that hold for a session and then jump.
     bool stepped = false;
+    // The name of another vector of the indicator: the line breaks wherever
+    // that vector's value changes (a trend that flips), with no join.
+    std::string split_by;
 };
 // Second solid-line form: drawn as a solid line of `width`; `extra` is read by nothing.
 struct SolidLineVectorStyle {
@@ -61,13 +64,16 @@ struct VectorStyle {
     Variant value;
 
     static VectorStyle line(std::string color, double width) {
-        return {LineVectorStyle{std::move(color), width, false}};
+        return {LineVectorStyle{std::move(color), width, false, false, {}}};
     }
     static VectorStyle dashed(std::string color) {
-        return {LineVectorStyle{std::move(color), 1.0, true}};
+        return {LineVectorStyle{std::move(color), 1.0, true, false, {}}};
     }
     static VectorStyle stepped(std::string color, double width, bool dashed) {
-        return {LineVectorStyle{std::move(color), width, dashed, true}};
+        return {LineVectorStyle{std::move(color), width, dashed, true, {}}};
+    }
+    static VectorStyle split_line(std::string color, double width, std::string split_by) {
+        return {LineVectorStyle{std::move(color), width, false, false, std::move(split_by)}};
     }
     static VectorStyle histogram() { return {HistogramVectorStyle{}}; }
     static VectorStyle histogram_colored(std::string up, std::string down) {

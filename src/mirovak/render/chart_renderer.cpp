@@ -147,7 +147,8 @@ private:
     void draw_vectors(const Indicator& indicator, const ValueMapping& values) {
         render_cloud_fills(backend_, indicator, layout_.bars, values);
         for (const IndicatorVector& vector : indicator.vectors) {
-            render_indicator_vector(backend_, vector, layout_.bars, values, layout_.width, layout_.bar_count, points_);
+            render_indicator_vector(backend_, vector, indicator.vectors, layout_.bars, values, layout_.width,
+                                    layout_.bar_count, points_);
         }
     }
 

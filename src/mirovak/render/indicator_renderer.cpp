@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string_view>
 #include <type_traits>
 
 #include "mirovak/render/cloud_fill.hpp"
@@ -29,6 +31,34 @@ void draw_polyline(RenderBackend& backend, const IndicatorVector& vector, const 
                    const LineStyle& line, std::vector<Point>& points) {
     collect_points(points, vector, x, y);
     if (points.size() >= 2) backend.polyline(points, line);
+}
+
+// The line broken wherever `split`'s value changes: one polyline per run of
+// bars whose split value stays the same (a missing split value ends a run).
+void draw_split_polyline(RenderBackend& backend, const IndicatorVector& vector, std::span<const double> split,
+                         const BarMapping& x, const ValueMapping& y, const LineStyle& line,
+                         std::vector<Point>& points) {
+    const std::span<const double> values = vector.values;
+    const auto split_at = [split](std::size_t k) {
+        return k < split.size() ? split[k] : std::numeric_limits<double>::quiet_NaN();
+    };
+    for (std::size_t first = 0; first < values.size();) {
+        std::size_t last = first + 1;
+        while (last < values.size() && split_at(last) == split_at(first)) ++last;
+        points.clear();
+        for (std::size_t k = first; k < last; ++k) {
+            if (std::isfinite(values[k])) points.emplace_back(x.x(static_cast<double>(k)), y.y(values[k]));
+        }
+        if (points.size() >= 2) backend.polyline(points, line);
+        first = last;
+    }
+}
+
+const IndicatorVector* find_vector(std::span<const IndicatorVector> vectors, std::string_view name) {
+    for (const IndicatorVector& vector : vectors) {
+        if (vector.name == name) return &vector;
+    }
+    return nullptr;
 }
 
 // One flat segment per run of equal finite values, spanning its bars' whole
@@ -103,9 +133,9 @@ void render_volume_bars(RenderBackend& backend, std::span<const Bar> bars, const
     });
 }
 
-void render_indicator_vector(RenderBackend& backend, const IndicatorVector& vector, const BarMapping& x,
-                             const ValueMapping& y, double canvas_width, std::size_t bar_count,
-                             std::vector<Point>& points) {
+void render_indicator_vector(RenderBackend& backend, const IndicatorVector& vector,
+                             std::span<const IndicatorVector> siblings, const BarMapping& x, const ValueMapping& y,
+                             double canvas_width, std::size_t bar_count, std::vector<Point>& points) {
     std::visit(
         [&](const auto& style) {
             using Style = std::decay_t<decltype(style)>;
@@ -113,8 +143,11 @@ void render_indicator_vector(RenderBackend& backend, const IndicatorVector& vect
                 const Color color = Color::from_css_or(style.color, Color::white());
                 const LineStyle line = style.dashed ? LineStyle::dashed(color, style.width, vector_dash_pattern())
                                                     : LineStyle::solid(color, style.width);
+                const IndicatorVector* split = style.split_by.empty() ? nullptr : find_vector(siblings, style.split_by);
                 if (style.stepped) {
                     draw_steps(backend, vector, x, y, line);
+                } else if (split != nullptr) {
+                    draw_split_polyline(backend, vector, split->values, x, y, line, points);
                 } else {
                     draw_polyline(backend, vector, x, y, line, points);
                 }

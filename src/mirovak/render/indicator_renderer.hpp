@@ -29,10 +29,12 @@ Color histogram_color(const HistogramVectorStyle& style, bool up);
 // One vector in its style; entries that are not finite are skipped. Histogram
 // bars are factor × canvas_width ÷ bar_count wide. A stepped line is one flat
 // segment per run of equal values, half a bar beyond its first and last bar;
-// a cloud that fills against another vector is drawn as its edge line (the
+// a line split by another of `siblings` (the indicator's vectors) is one
+// polyline per run of equal values of that vector; a cloud that fills against another vector is drawn as its edge line (the
 // fill itself is render_cloud_fills'). `points` is scratch space reused
 // between calls.
-void render_indicator_vector(RenderBackend& backend, const IndicatorVector& vector, const BarMapping& x,
+void render_indicator_vector(RenderBackend& backend, const IndicatorVector& vector,
+                             std::span<const IndicatorVector> siblings, const BarMapping& x,
                              const ValueMapping& y, double canvas_width, std::size_t bar_count,
                              std::vector<Point>& points);
 

@@ -18,7 +18,8 @@ constexpr std::size_t chunk_items = 8'192;
 // The chunks still to be taken and the order they are placed in.
 class ChunkQueue {
 public:
-    ChunkQueue(TextSink& out, std::size_t count) : out_(out), chunks_((count + chunk_items - 1) / chunk_items) {}
+    ChunkQueue(TextSink& out, std::size_t count)
+        : out_(out), chunks_(count / chunk_items + (count % chunk_items != 0 ? 1 : 0)) {}
 
     // The next chunk nobody has taken, or false when all are taken or a
     // worker failed.

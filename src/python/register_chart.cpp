@@ -192,6 +192,18 @@ void register_core_methods(ChartClass& cls) {
                        });
                });
     register_signal_methods(cls);
+    // What the chart holds, for the interpreter and debuggers.
+    cls.def("__repr__", [](ChartObject& self) {
+        SharedBorrow borrow(self.borrow);
+        if (!self.slot) return std::string("<mirovak_canvas.Chart (consumed)>");
+        const Chart& chart = *self.slot;
+        const auto count = [](std::size_t n, const char* what) {
+            return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+        };
+        return "<mirovak_canvas.Chart " + std::to_string(chart.width) + "x" + std::to_string(chart.height) + ": " +
+               count(chart.bars.size(), "bar") + ", " + count(chart.indicators.size(), "indicator") + ", " +
+               count(chart.primitives.size(), "drawing") + ", " + count(chart.signals.size(), "signal") + ">";
+    });
     // Rendering borrows the chart shared and lets other threads run meanwhile:
     // a changing call on the same object then meets the borrow, and renders
     // of charts in several threads run in parallel.

@@ -428,3 +428,13 @@ def test_long_chart_outgrowing_the_estimate_while_drawn_on_worker_threads():
     assert len(wicks) == count
     assert [float(x) for x in wicks] == sorted(float(x) for x in wicks)
     assert document == chart.render_svg()
+
+
+def test_repr_tells_what_the_chart_holds():
+    chart = mc.Chart(800, 400)
+    assert repr(chart) == "<mirovak_canvas.Chart 800x400: 0 bars, 0 indicators, 0 drawings, 0 signals>"
+    chart.bars([mc.Bar(60 * i, 1, 2, 0.5, 1.5, 3) for i in range(3)])
+    chart.sma(2, "#fff")
+    chart.trend_line((0, 1.0), (2, 2.0))
+    chart.buy_signal(0, 1.0, "in")
+    assert repr(chart) == "<mirovak_canvas.Chart 800x400: 3 bars, 1 indicator, 1 drawing, 1 signal>"

@@ -19,6 +19,21 @@ def new_chart(bar_count=120, width=1000, height=600):
     return chart, bars
 
 
+def tool_panels(tools, width, height, prepare=None):
+    """One (caption, chart) panel per tool: `tools` lists (method, points) or
+    (caption, method, points), each drawn on its own chart of the example bars,
+    after `prepare(chart)` when given."""
+    panels = []
+    for entry in tools:
+        caption, method, points = entry if len(entry) == 3 else (entry[0], *entry)
+        chart, _ = new_chart(120, width, height)
+        if prepare:
+            prepare(chart)
+        getattr(chart, method)(*points)
+        panels.append((caption, chart))
+    return panels
+
+
 def save(chart, name):
     """Writes OUTPUT/name.svg and OUTPUT/name.png (rasterised by resvg)."""
     import resvg_py

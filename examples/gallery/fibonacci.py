@@ -1,7 +1,7 @@
 """Gallery: the Fibonacci tools on daily bars, one panel each. Most measure
 the autumn swing: the high of bar 21, the low of bar 48 and the rally to bar 69."""
 
-from common import new_chart, save
+from common import save, tool_panels
 from panels import Panels
 
 HIGH, LOW, RALLY, DIP = (21, 774), (48, 644), (69, 722), (90, 711)
@@ -23,12 +23,7 @@ TOOLS = [
 
 
 def main():
-    charts = []
-    for method, points in TOOLS:
-        chart, _ = new_chart(120, 560, 340)
-        getattr(chart, method)(*points)
-        charts.append((method, chart))
-    save(Panels(charts, columns=3), "fibonacci")
+    save(Panels(tool_panels(TOOLS, 560, 340), columns=3), "fibonacci")
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 """Gallery: the Gann tools on daily bars, one panel each, measured on the
 rally from the low of bar 48 to the high of bar 69."""
 
-from common import new_chart, save
+from common import save, tool_panels
 from panels import Panels
 
 LOW, HIGH = (48, 644), (69, 722)
@@ -18,12 +18,7 @@ TOOLS = [
 
 
 def main():
-    charts = []
-    for caption, method, points in TOOLS:
-        chart, _ = new_chart(120, 600, 360)
-        getattr(chart, method)(*points)
-        charts.append((caption, chart))
-    save(Panels(charts, columns=2), "gann")
+    save(Panels(tool_panels(TOOLS, 600, 360), columns=2), "gann")
 
 
 if __name__ == "__main__":

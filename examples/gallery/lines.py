@@ -1,7 +1,7 @@
 """Gallery: the line tools on daily bars, one panel each. Most use the autumn
 swing: the high of bar 21, the low of bar 48 and the rally to bar 69."""
 
-from common import new_chart, save
+from common import save, tool_panels
 from panels import Panels
 
 HIGH, LOW, RALLY, DIP, TOP = (21, 774), (48, 644), (69, 722), (90, 711), (111, 807)
@@ -25,12 +25,7 @@ TOOLS = [
 
 
 def main():
-    charts = []
-    for caption, method, points in TOOLS:
-        chart, _ = new_chart(120, 560, 340)
-        getattr(chart, method)(*points)
-        charts.append((caption, chart))
-    save(Panels(charts, columns=3), "lines")
+    save(Panels(tool_panels(TOOLS, 560, 340), columns=3), "lines")
 
 
 if __name__ == "__main__":

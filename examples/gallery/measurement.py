@@ -2,7 +2,7 @@
 volumes, one panel each. The anchored VWAP and the volume profiles measure
 the bars' volumes."""
 
-from common import new_chart, save
+from common import save, tool_panels
 from panels import Panels
 
 LOW, RALLY, DIP, TOP = (48, 644), (69, 722), (90, 711), (111, 807)
@@ -25,13 +25,7 @@ TOOLS = [
 
 
 def main():
-    charts = []
-    for method, points in TOOLS:
-        chart, _ = new_chart(120, 560, 340)
-        chart.volume()
-        getattr(chart, method)(*points)
-        charts.append((method, chart))
-    save(Panels(charts, columns=3), "measurement")
+    save(Panels(tool_panels(TOOLS, 560, 340, prepare=lambda chart: chart.volume()), columns=3), "measurement")
 
 
 if __name__ == "__main__":

@@ -2,7 +2,7 @@
 Most use the autumn swing: the low of bar 48, the rally to bar 69 and the dip
 at bar 90."""
 
-from common import new_chart, save
+from common import save, tool_panels
 from panels import Panels
 
 LOW, RALLY, DIP = (48, 644), (69, 722), (90, 711)
@@ -21,16 +21,10 @@ TOOLS = [
 
 
 def main():
-    charts = []
-    for method, points in TOOLS:
-        chart, _ = new_chart(120, 560, 340)
-        getattr(chart, method)(*points)
-        charts.append((method, chart))
+    charts = tool_panels(TOOLS, 560, 340)
     # On the light theme the entry line takes the theme's text colour.
-    chart, _ = new_chart(120, 560, 340)
-    chart.light_theme()
-    chart.long_position((48, 650), (48, 700), (48, 630))
-    charts.append(("long_position, light theme", chart))
+    light = [("long_position, light theme", *TOOLS[0])]
+    charts += tool_panels(light, 560, 340, prepare=lambda chart: chart.light_theme())
     save(Panels(charts, columns=3), "positions")
 
 

@@ -8,25 +8,15 @@
 #include "mirovak/indicators/bands.hpp"
 #include "mirovak/indicators/momentum.hpp"
 #include "mirovak/indicators/moving_average.hpp"
+#include "series_expectations.hpp"
 
 namespace mirovak::indicators {
 namespace {
 
+using test_support::expect_series;
+
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr std::uint64_t huge_period = std::numeric_limits<std::uint64_t>::max();
-
-// Compares element by element; NaN equals NaN, and zeros must agree in sign.
-void expect_series(const Series& actual, const std::vector<double>& expected) {
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        if (std::isnan(expected[i])) {
-            EXPECT_TRUE(std::isnan(actual[i])) << "index " << i << " is " << actual[i];
-        } else {
-            EXPECT_EQ(actual[i], expected[i]) << "index " << i;
-            EXPECT_EQ(std::signbit(actual[i]), std::signbit(expected[i])) << "index " << i;
-        }
-    }
-}
 
 bool all_missing(const Series& series) {
     for (double value : series) {

@@ -13,22 +13,15 @@
 #include "mirovak/indicators/sessions.hpp"
 #include "mirovak/indicators/trend_overlays.hpp"
 #include "mirovak/indicators/vwap.hpp"
+#include "series_expectations.hpp"
 
 namespace mirovak::indicators {
 namespace {
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+using test_support::expect_series;
+using test_support::within;
 
-void expect_close(const Series& actual, const std::vector<double>& expected, double tolerance = 1e-4) {
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        if (std::isnan(expected[i])) {
-            EXPECT_TRUE(std::isnan(actual[i])) << "index " << i << " is " << actual[i];
-        } else {
-            EXPECT_NEAR(actual[i], expected[i], tolerance) << "index " << i;
-        }
-    }
-}
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 // Bars (h, l, c) of the worked examples.
 struct Bars {
@@ -48,28 +41,28 @@ struct Bars {
 TEST(IndicatorsOverlays, AtrBandsWorkedExample) {
     const Bars bars = Bars{}.first(6);
     const BandSeries bands = atr_bands(bars.highs, bars.lows, bars.closes, 3, 2.0);
-    expect_close(bands.middle, {nan, nan, 11, 12, 11.83333, 10.83333});
-    expect_close(bands.upper, {nan, nan, nan, 16, 16.5, 15.94444});
-    expect_close(bands.lower, {nan, nan, nan, 8, 7.16667, 5.72222});
+    expect_series(bands.middle, {nan, nan, 11, 12, 11.83333, 10.83333}, within(1e-4));
+    expect_series(bands.upper, {nan, nan, nan, 16, 16.5, 15.94444}, within(1e-4));
+    expect_series(bands.lower, {nan, nan, nan, 8, 7.16667, 5.72222}, within(1e-4));
 }
 
 TEST(IndicatorsOverlays, SupertrendWorkedExample) {
     const Bars bars;
     const SupertrendSeries trend = supertrend(bars.highs, bars.lows, bars.closes, 3, 1.0);
-    expect_close(trend.line, {nan, nan, nan, 11, 13.33333, 12.05556, 11.20370, 7.36420, 9.24280});
-    expect_close(trend.direction, {nan, nan, nan, 1, -1, -1, -1, 1, 1}, 0.0);
+    expect_series(trend.line, {nan, nan, nan, 11, 13.33333, 12.05556, 11.20370, 7.36420, 9.24280}, within(1e-4));
+    expect_series(trend.direction, {nan, nan, nan, 1, -1, -1, -1, 1, 1});
 }
 
 TEST(IndicatorsOverlays, ZigZagMarksConfirmedPivotsAndTheLastExtreme) {
     const std::vector<double> closes{100, 104, 106, 103, 100, 99, 104, 105};
-    expect_close(zigzag(closes, 5.0), {100, nan, 106, nan, nan, 99, nan, 105}, 0.0);
+    expect_series(zigzag(closes, 5.0), {100, nan, 106, nan, nan, 99, nan, 105});
     // No move of 5 %: only the first close; flat closes never pivot, even at 0 %.
-    expect_close(zigzag(std::vector<double>{100, 103, 98, 101}, 5.0), {100, nan, nan, nan}, 0.0);
-    expect_close(zigzag(std::vector<double>{5, 5, 5, 6, 6, 4}, 0.0), {5, nan, nan, 6, nan, 4}, 0.0);
+    expect_series(zigzag(std::vector<double>{100, 103, 98, 101}, 5.0), {100, nan, nan, nan});
+    expect_series(zigzag(std::vector<double>{5, 5, 5, 6, 6, 4}, 0.0), {5, nan, nan, 6, nan, 4});
     // A NaN close is skipped, also at the start.
-    expect_close(zigzag(std::vector<double>{nan, 100, nan, 110, 90}, 5.0), {nan, 100, nan, 110, 90}, 0.0);
+    expect_series(zigzag(std::vector<double>{nan, 100, nan, 110, 90}, 5.0), {nan, 100, nan, 110, 90});
     for (double deviation : {-1.0, nan}) {
-        expect_close(zigzag(closes, deviation), std::vector<double>(closes.size(), nan));
+        expect_series(zigzag(closes, deviation), std::vector<double>(closes.size(), nan));
     }
 }
 
@@ -77,7 +70,7 @@ TEST(IndicatorsOverlays, ParabolicSarStartsShortOnAFallingSecondBar) {
     // The low falls by 2 while the high falls too: short, the stop starts at
     // the first high and moves 2 % (then 4 % after a new low) towards the low.
     const Series sar = psar(std::vector<double>{10, 9.5, 9}, std::vector<double>{9, 7, 6});
-    expect_close(sar, {nan, 10, 9.94}, 1e-12);
+    expect_series(sar, {nan, 10, 9.94}, within(1e-12));
     EXPECT_TRUE(std::isnan(psar(std::vector<double>{10}, std::vector<double>{9})[0]));
 }
 
@@ -136,13 +129,13 @@ TEST(IndicatorsPivotPoints, IntradayBarsUseThePreviousUtcDayFlat) {
     const std::vector<double> lows{9, 8, 9.5, 19, 18};
     const std::vector<double> closes{10, 11, 10, 20, 20};
     const PivotSeries levels = pivot_points(highs, lows, closes, times);
-    expect_close(levels.pivot, {nan, nan, nan, 10, 10}, 0.0);
-    expect_close(levels.r1, {nan, nan, nan, 12, 12}, 0.0);
-    expect_close(levels.s1, {nan, nan, nan, 8, 8}, 0.0);
-    expect_close(levels.r2, {nan, nan, nan, 14, 14}, 0.0);
-    expect_close(levels.s2, {nan, nan, nan, 6, 6}, 0.0);
-    expect_close(levels.r3, {nan, nan, nan, 16, 16}, 0.0);
-    expect_close(levels.s3, {nan, nan, nan, 4, 4}, 0.0);
+    expect_series(levels.pivot, {nan, nan, nan, 10, 10});
+    expect_series(levels.r1, {nan, nan, nan, 12, 12});
+    expect_series(levels.s1, {nan, nan, nan, 8, 8});
+    expect_series(levels.r2, {nan, nan, nan, 14, 14});
+    expect_series(levels.s2, {nan, nan, nan, 6, 6});
+    expect_series(levels.r3, {nan, nan, nan, 16, 16});
+    expect_series(levels.s3, {nan, nan, nan, 4, 4});
 }
 
 TEST(IndicatorsPivotPoints, DailyBarsUseThePreviousBar) {
@@ -150,8 +143,8 @@ TEST(IndicatorsPivotPoints, DailyBarsUseThePreviousBar) {
     const PivotSeries levels =
         pivot_points(std::vector<double>{12, 15, 13}, std::vector<double>{8, 9, 10}, std::vector<double>{10, 12, 11},
                      times);
-    expect_close(levels.pivot, {nan, 10, 12}, 0.0);
-    expect_close(levels.r1, {nan, 12, 15}, 0.0);
+    expect_series(levels.pivot, {nan, 10, 12});
+    expect_series(levels.r1, {nan, 12, 15});
 }
 
 TEST(IndicatorsVwap, ResetsEachUtcDayOnIntradayBarsOnly) {
@@ -161,12 +154,12 @@ TEST(IndicatorsVwap, ResetsEachUtcDayOnIntradayBarsOnly) {
     const std::vector<double> volumes{1, 3, 0, 2};
     const std::vector<std::int64_t> intraday{hour, 2 * hour, day + hour, day + 2 * hour};
     // Day 1 starts with no volume: NaN until some trades.
-    expect_close(vwap(highs, lows, closes, volumes, intraday), {3, 5.25, nan, 3}, 1e-12);
+    expect_series(vwap(highs, lows, closes, volumes, intraday), {3, 5.25, nan, 3}, within(1e-12));
     const std::vector<std::int64_t> daily{0, day, 2 * day, 3 * day};
-    expect_close(vwap(highs, lows, closes, volumes, daily), {3, 5.25, 5.25, 4.5}, 1e-12);
+    expect_series(vwap(highs, lows, closes, volumes, daily), {3, 5.25, 5.25, 4.5}, within(1e-12));
     // A bar without a price is a gap; the totals carry on.
     const std::vector<double> gap{3, nan, 9, 3};
-    expect_close(vwap(gap, lows, closes, volumes, daily), {3, nan, 3, 3}, 1e-12);
+    expect_series(vwap(gap, lows, closes, volumes, daily), {3, nan, 3, 3}, within(1e-12));
 }
 
 }  // namespace

@@ -21,11 +21,14 @@
 #include "mirovak/indicators/bands.hpp"
 #include "mirovak/indicators/momentum.hpp"
 #include "mirovak/indicators/moving_average.hpp"
+#include "series_expectations.hpp"
 
 namespace mirovak::indicators {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::expect_series;
+using test_support::within_relative;
 
 const fs::path reference_script = fs::path(__FILE__).parent_path().parent_path() / "python" / "indicators_reference.py";
 
@@ -85,35 +88,6 @@ bool numpy_available() {
     return std::system("python3 -c 'import numpy' >/dev/null 2>&1") == 0;
 }
 
-void expect_bit_equal(const Series& actual, const std::vector<double>& expected, const std::string& what) {
-    ASSERT_EQ(actual.size(), expected.size()) << what;
-    std::size_t mismatches = 0;
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const bool same = std::isnan(expected[i]) ? std::isnan(actual[i])
-                                                   : (actual[i] == expected[i] &&
-                                                      std::signbit(actual[i]) == std::signbit(expected[i]));
-        if (!same && ++mismatches <= 3) {
-            ADD_FAILURE() << what << " index " << i << ": " << actual[i] << " vs reference " << expected[i];
-        }
-    }
-    EXPECT_EQ(mismatches, 0u) << what;
-}
-
-void expect_close(const Series& actual, const std::vector<double>& expected, const std::string& what) {
-    ASSERT_EQ(actual.size(), expected.size()) << what;
-    std::size_t mismatches = 0;
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const bool same = std::isnan(expected[i])
-                              ? std::isnan(actual[i])
-                              : std::abs(actual[i] - expected[i]) <=
-                                    1e-12 * std::max(std::abs(actual[i]), std::abs(expected[i]));
-        if (!same && ++mismatches <= 3) {
-            ADD_FAILURE() << what << " index " << i << ": " << actual[i] << " vs numpy " << expected[i];
-        }
-    }
-    EXPECT_EQ(mismatches, 0u) << what;
-}
-
 std::vector<std::uint64_t> integers(const std::string& text) {
     std::vector<std::uint64_t> values;
     std::istringstream fields(text);
@@ -148,14 +122,16 @@ TEST(IndicatorsReference, MatchesAnIndependentNumpyComputation) {
                 const Series actual = name == "sma"   ? sma(data.closes, period)
                                       : name == "ema" ? calculate_ema(data.closes, period)
                                                       : rsi(data.closes, period);
-                expect_bit_equal(actual, exact.at(0), request);
-                if (name == "sma") expect_close(actual, reference.at(request + " close").at(0), request);
+                expect_series(actual, exact.at(0), {}, request);
+                if (name == "sma") {
+                    expect_series(actual, reference.at(request + " close").at(0), within_relative(1e-12), request);
+                }
             } else if (name == "macd") {
                 const auto periods = integers(arguments);
                 const MacdSeries lines = macd(data.closes, periods[0], periods[1], periods[2]);
-                expect_bit_equal(lines.macd, exact.at(0), request + " macd");
-                expect_bit_equal(lines.signal, exact.at(1), request + " signal");
-                expect_bit_equal(lines.histogram, exact.at(2), request + " histogram");
+                expect_series(lines.macd, exact.at(0), {}, request + " macd");
+                expect_series(lines.signal, exact.at(1), {}, request + " signal");
+                expect_series(lines.histogram, exact.at(2), {}, request + " histogram");
             } else {
                 const std::uint64_t period = std::stoull(arguments.substr(0, arguments.find(',')));
                 const double multiplier = std::stod(arguments.substr(arguments.find(',') + 1));
@@ -163,8 +139,9 @@ TEST(IndicatorsReference, MatchesAnIndependentNumpyComputation) {
                 const auto& close = reference.at(request + " close");
                 const Series* series[] = {&bands.middle, &bands.upper, &bands.lower};
                 for (std::size_t k = 0; k < 3; ++k) {
-                    expect_bit_equal(*series[k], exact.at(k), request + " band " + std::to_string(k));
-                    expect_close(*series[k], close.at(k), request + " band " + std::to_string(k));
+                    expect_series(*series[k], exact.at(k), {}, request + " band " + std::to_string(k));
+                    expect_series(*series[k], close.at(k), within_relative(1e-12),
+                                  request + " band " + std::to_string(k));
                 }
             }
         }

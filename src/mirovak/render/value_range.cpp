@@ -26,38 +26,24 @@ bool is_hidden(const IndicatorVector& vector) {
     return std::holds_alternative<HiddenVectorStyle>(vector.style.value);
 }
 
-// Extremes are kept in locals while a loop runs (as members they could alias
-// the doubles being read).
 struct Extent {
     double lo = infinity;
     double hi = -infinity;
 
-    void include_bars(std::span<const Bar> bars) {
+    // Folds in the finite values low_of(item) and high_of(item) of each item.
+    // The extremes stay in locals while the loop runs: as members they could
+    // alias the doubles being read.
+    template <typename Item, typename Low, typename High>
+    void include(std::span<const Item> items, const Low& low_of, const High& high_of) {
         double low = lo;
         double high = hi;
-        for (const Bar& bar : bars) {
-            if (std::isfinite(bar.low) && bar.low < low) low = bar.low;
-            if (std::isfinite(bar.high) && bar.high > high) high = bar.high;
+        for (const Item& item : items) {
+            const double item_low = low_of(item);
+            const double item_high = high_of(item);
+            if (std::isfinite(item_low) && item_low < low) low = item_low;
+            if (std::isfinite(item_high) && item_high > high) high = item_high;
         }
         lo = low;
-        hi = high;
-    }
-    void include_values(std::span<const double> values) {
-        double low = lo;
-        double high = hi;
-        for (double value : values) {
-            if (!std::isfinite(value)) continue;
-            if (value < low) low = value;
-            if (value > high) high = value;
-        }
-        lo = low;
-        hi = high;
-    }
-    void include_volumes(std::span<const Bar> bars) {
-        double high = hi;
-        for (const Bar& bar : bars) {
-            if (std::isfinite(bar.volume) && bar.volume > high) high = bar.volume;
-        }
         hi = high;
     }
     // Strict comparisons: of equal extremes (0 and -0) the earlier stays.
@@ -67,40 +53,30 @@ struct Extent {
     }
 };
 
-// The extent of a run of `count` items through include(extent, first, last).
-// Long runs are split among the workers and the parts merged in order, which
-// gives what one pass gives.
-template <typename Include>
-Extent extent_of(std::size_t count, const Include& include) {
-    const std::size_t workers = parallel_workers(count);
-    if (workers < 2) {
-        Extent extent;
-        include(extent, 0, count);
-        return extent;
-    }
+// The extent of `items` through Extent::include. Long runs are split among the
+// workers and the parts merged in order, which gives what one pass gives.
+template <typename Item, typename Low, typename High>
+Extent extent_of(std::span<const Item> items, const Low& low_of, const High& high_of) {
+    const std::size_t workers = parallel_workers(items.size());
     std::vector<Extent> parts(workers);
     run_on_workers(workers, [&](std::size_t worker) {
-        const PartRange part = part_of(count, worker, workers);
-        include(parts[worker], part.first, part.last);
+        const PartRange part = part_of(items.size(), worker, workers);
+        parts[worker].include(items.subspan(part.first, part.last - part.first), low_of, high_of);
     });
     Extent extent;
     for (const Extent& part : parts) extent.merge(part);
     return extent;
 }
 
-Extent bars_extent(std::span<const Bar> bars) {
-    return extent_of(bars.size(), [bars](Extent& extent, std::size_t first, std::size_t last) {
-        extent.include_bars(bars.subspan(first, last - first));
-    });
-}
+constexpr auto bar_low = [](const Bar& bar) { return bar.low; };
+constexpr auto bar_high = [](const Bar& bar) { return bar.high; };
+constexpr auto bar_volume = [](const Bar& bar) { return bar.volume; };
+constexpr auto no_value = [](const Bar&) { return infinity; };
+constexpr auto itself = [](double value) { return value; };
 
 void include_vectors(Extent& extent, const Indicator& indicator) {
     for (const IndicatorVector& vector : indicator.vectors) {
-        if (is_hidden(vector)) continue;
-        const std::span<const double> values = vector.values;
-        extent.merge(extent_of(values.size(), [values](Extent& part, std::size_t first, std::size_t last) {
-            part.include_values(values.subspan(first, last - first));
-        }));
+        if (!is_hidden(vector)) extent.merge(extent_of(std::span<const double>(vector.values), itself, itself));
     }
 }
 
@@ -124,7 +100,7 @@ double largest_level_magnitude(const Indicator& indicator) {
 }
 
 ValueRange price_mode_range(std::span<const Bar> bars) {
-    const Extent extent = bars_extent(bars);
+    const Extent extent = extent_of(bars, bar_low, bar_high);
     const double pad = (extent.hi - extent.lo) * 0.05;
     return {extent.lo - pad, extent.hi + pad};
 }
@@ -159,9 +135,7 @@ ValueRange calculate_indicator_range(std::span<const Bar> bars, const Indicator&
 }
 
 double largest_volume(std::span<const Bar> bars) {
-    const Extent extent = extent_of(bars.size(), [bars](Extent& part, std::size_t first, std::size_t last) {
-        part.include_volumes(bars.subspan(first, last - first));
-    });
+    const Extent extent = extent_of(bars, no_value, bar_volume);
     return extent.hi > 0.0 ? extent.hi : 0.0;
 }
 
@@ -177,7 +151,7 @@ ValueRange settle_pane_range(ValueRange range) {
 }
 
 ValueRange price_pane_range(std::span<const Bar> bars, std::span<const Indicator* const> overlays) {
-    Extent extent = bars_extent(bars);
+    Extent extent = extent_of(bars, bar_low, bar_high);
     for (const Indicator* overlay : overlays) include_vectors(extent, *overlay);
 
     const bool has_low = extent.lo != infinity;
